@@ -1,0 +1,210 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Scheduler.h"
+
+namespace ph {
+
+class AsyncOperation;
+class CopyContext;
+
+// Platform modules (physics, input, rendering, services) plug into the frame loop through this.
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual void OnPhysicsStep(float /*dt*/) {}  // after FixedUpdate: simulate, then report triggers
+    virtual void OnInputLatch() {}
+    virtual void OnRender() {}
+    virtual void OnFrameEnd() {}  // after deferred destroys and scene loads
+    virtual void OnReset() {}     // the engine dropped every object
+};
+
+// The frame loop, the object store and the lifecycle rules. One engine per process.
+//
+// A frame, in order: time; pending Starts; physics steps of 0.02 s while the scaled-time
+// accumulator allows (at most 8), each FixedUpdate -> systems -> physics-step routines -> pending
+// Starts; input latch; Update; next-frame routines, due timed waits, due delayed calls; render;
+// end-of-frame routines; deferred destroys and scene loads.
+class Engine {
+public:
+    static Engine& Get();
+
+    enum class Phase { Idle, Time, Start, Physics, Input, Update, Routines, Render, EndOfFrame, Cleanup };
+
+    // Runs one frame of `dt` real seconds.
+    void Frame(double dt);
+    // Destroys every object (persistent ones and templates too) and clears queues and clocks.
+    void Reset();
+
+    void AddSystem(EngineSystem* system);
+    void RemoveSystem(EngineSystem* system);
+
+    // Objects.
+    GameObject* CreateObject(std::string name, Transform* parent, int scene);
+    GameObject* Instantiate(const GameObject& original, Transform* parent);
+    void Destroy(Object* target, float delay = 0);
+    void DestroyImmediate(Object* target);
+    void DontDestroyOnLoad(GameObject& object);
+    // Every object in creation order (templates included); entries may be null mid-frame.
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    size_t objectCount() const;
+
+    // While a batch is open, objects and components are made without callbacks; closing the
+    // outermost batch runs Awake/OnEnable over everything it made, in hierarchy order.
+    void BeginBatch() { ++batchDepth_; }
+    void EndBatch();
+    bool batching() const { return batchDepth_ > 0; }
+
+    // Calls `fn` (a callback of `c`) and turns an escaping exception into a logged error.
+    template <class F>
+    void Guard(const Component& c, const char* what, F&& fn) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            ReportException(c, what, e.what());
+        } catch (...) {
+            ReportException(c, what, "unknown exception");
+        }
+    }
+
+    // Sends OnTriggerEnter to the components of `target` (physics calls this).
+    void DispatchTriggerEnter(GameObject& target, Collider& other);
+    // The app went to the background (true) or came back (false).
+    void SetApplicationPaused(bool paused);
+    bool applicationPaused() const { return paused_; }
+
+    // Runs `fn` in the routine phase of the next frame (for platform services).
+    void Post(std::function<void()> fn);
+
+    Scheduler& scheduler() { return scheduler_; }
+    Phase phase() const { return phase_; }
+    bool inPhysicsStep() const { return inPhysicsStep_; }
+
+    // Clocks (read through Time).
+    double gameTime() const { return time_; }
+    double unscaledTime() const { return unscaledTime_; }
+    double fixedTime() const { return fixedTime_; }
+    double realtime() const { return realtime_; }
+    float deltaTime() const { return inPhysicsStep_ ? fixedDeltaTime_ : deltaTime_; }
+    float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+    float smoothDeltaTime() const { return smoothDeltaTime_; }
+    float fixedDeltaTime() const { return fixedDeltaTime_; }
+    void SetFixedDeltaTime(float dt) { fixedDeltaTime_ = dt > 0 ? dt : fixedDeltaTime_; }
+    float timeScale() const { return timeScale_; }
+    void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    long frameCount() const { return frameCount_; }
+    int physicsStepsLastFrame() const { return physicsStepsLastFrame_; }
+    static constexpr int kMaxPhysicsStepsPerFrame = 8;
+    static constexpr double kMaxFrameTime = 1.0 / 3.0;
+
+    // Scenes (see SceneManager for the public face).
+    using SceneBuilder = std::function<bool(int buildIndex)>;
+    void SetBuild(std::vector<std::string> sceneNames, SceneBuilder builder);
+    const std::vector<std::string>& sceneNames() const { return sceneNames_; }
+    int activeScene() const { return activeScene_; }
+    void RequestSceneLoad(int buildIndex, std::shared_ptr<AsyncOperation> op);
+    bool LoadSceneNow(int buildIndex);
+    int backgroundLoadFrames = 3;
+
+    // Lifecycle entry points for GameObject and Component.
+    void OnComponentAdded(Component& c);
+    void OnComponentEnabledChanged(Component& c);
+    template <class Mutate>
+    void ChangeHierarchy(GameObject& root, Mutate&& mutate);
+
+private:
+    Engine() = default;
+    void ActivateComponent(Component& c);
+    void DeactivateComponent(Component& c);
+    void RunActivation(const std::vector<Handle>& objects);
+    void QueueStart(Component& c);
+    void RunPendingStarts();
+    void PhysicsStep();
+    void ProcessDestroys();
+    void DestroyObjectNow(GameObject& go);
+    void TeardownComponent(Component& c);
+    void RemoveFromLists(Component& c);
+    void SweepLists();
+    void ProcessSceneLoad();
+    void ReportException(const Component& c, const char* what, const char* message);
+    GameObject* CloneTree(const GameObject& src, Transform* parent, CopyContext& ctx,
+                          std::vector<std::pair<const Component*, Component*>>& pairs);
+    void CollectSubtree(GameObject& root, std::vector<std::pair<GameObject*, bool>>& out);
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    bool objectsDirty_ = false;
+    std::vector<Component*> updateList_, fixedUpdateList_;
+    bool listsDirty_ = false;
+    std::vector<Handle> startQueue_;
+    std::vector<Handle> destroyQueue_;
+    struct DelayedDestroy {
+        Handle target;
+        double due;
+    };
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<Handle> batchRoots_;
+    int batchDepth_ = 0;
+    std::vector<EngineSystem*> systems_;
+    std::vector<std::function<void()>> posted_, postedWork_;
+    Scheduler scheduler_;
+
+    Phase phase_ = Phase::Idle;
+    bool inPhysicsStep_ = false;
+    bool paused_ = false;
+    double time_ = 0, unscaledTime_ = 0, fixedTime_ = 0, realtime_ = 0, accumulator_ = 0;
+    float deltaTime_ = 0, unscaledDeltaTime_ = 0, smoothDeltaTime_ = 0;
+    float fixedDeltaTime_ = 0.02f, timeScale_ = 1;
+    long frameCount_ = 0;
+    int physicsStepsLastFrame_ = 0;
+
+    std::vector<std::string> sceneNames_;
+    SceneBuilder sceneBuilder_;
+    int activeScene_ = -1;
+    struct PendingLoad {
+        int buildIndex = -1;
+        std::shared_ptr<AsyncOperation> op;
+        int framesLeft = 0;
+    };
+    std::vector<PendingLoad> pendingLoads_;
+};
+
+template <class Mutate>
+void Engine::ChangeHierarchy(GameObject& root, Mutate&& mutate) {
+    std::vector<std::pair<GameObject*, bool>> before;
+    CollectSubtree(root, before);
+    mutate();
+    root.RefreshHierarchyFlags();
+    for (auto& [go, wasActive] : before) {
+        if (wasActive && !go->activeInHierarchy())
+            for (size_t i = 0; i < go->components().size(); ++i) DeactivateComponent(*go->components()[i]);
+    }
+    std::vector<Handle> activated;
+    for (auto& [go, wasActive] : before)
+        if (!wasActive && go->activeInHierarchy()) activated.push_back(go->handle());
+    if (activated.empty()) return;
+    if (batching()) {
+        batchRoots_.insert(batchRoots_.end(), activated.begin(), activated.end());
+        return;
+    }
+    RunActivation(activated);
+}
+
+// Free functions game code uses, in the style of the engine API they model.
+GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
+GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent = nullptr);
+template <class T>
+T* Instantiate(const T& component, Transform* parent = nullptr) {
+    GameObject* copy = Instantiate(component.gameObject(), parent);
+    return copy ? copy->GetComponent<T>() : nullptr;
+}
+void Destroy(Object* target, float delay = 0);
+void DontDestroyOnLoad(GameObject& object);
+
+}  // namespace ph

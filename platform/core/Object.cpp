@@ -1,0 +1,60 @@
+#include "platform/core/Object.h"
+
+#include <vector>
+
+namespace ph {
+namespace {
+struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+struct Table {
+    std::vector<Slot> slots;
+    std::vector<uint32_t> freeSlots;
+    size_t live = 0;
+};
+Table& table() {
+    static Table t;
+    return t;
+}
+}  // namespace
+
+Object::Object() : handle_(ObjectTable::Register(this)) {}
+Object::~Object() { ObjectTable::Unregister(handle_); }
+
+Object* ObjectTable::Resolve(Handle h) {
+    const Table& t = table();
+    if (h.index >= t.slots.size()) return nullptr;
+    const Slot& s = t.slots[h.index];
+    return s.generation == h.generation ? s.object : nullptr;
+}
+
+size_t ObjectTable::LiveCount() { return table().live; }
+
+Handle ObjectTable::Register(Object* object) {
+    Table& t = table();
+    uint32_t index;
+    if (!t.freeSlots.empty()) {
+        index = t.freeSlots.back();
+        t.freeSlots.pop_back();
+    } else {
+        index = static_cast<uint32_t>(t.slots.size());
+        t.slots.push_back({});
+    }
+    t.slots[index].object = object;
+    ++t.live;
+    return {index, t.slots[index].generation};
+}
+
+void ObjectTable::Unregister(Handle h) {
+    Table& t = table();
+    if (h.index >= t.slots.size()) return;
+    Slot& s = t.slots[h.index];
+    if (s.generation != h.generation) return;
+    s.object = nullptr;
+    if (++s.generation == 0) s.generation = 1;
+    t.freeSlots.push_back(h.index);
+    --t.live;
+}
+
+}  // namespace ph

@@ -1,0 +1,78 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace ph {
+
+// Position, rotation and scale of a game object, relative to its parent, and the hierarchy.
+class Transform : public Component {
+    PH_COMPONENT(Transform)
+public:
+    Vector3 localPosition{0, 0, 0};
+    Quaternion localRotation{1, 0, 0, 0};
+    Vector3 localScale{1, 1, 1};
+
+    template <class V>
+    void fields(V& v) {
+        v("localPosition", localPosition);
+        v("localRotation", localRotation);
+        v("localScale", localScale);
+    }
+
+    // World placement.
+    Vector3 position() const;
+    void SetPosition(const Vector3& world);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& world);
+    Vector3 eulerAngles() const { return math::EulerAngles(rotation()); }
+    void SetEulerAngles(const Vector3& degrees) { SetRotation(math::Euler(degrees)); }
+    Vector3 localEulerAngles() const { return math::EulerAngles(localRotation); }
+    void SetLocalEulerAngles(const Vector3& degrees) { localRotation = math::Euler(degrees); }
+    Vector3 lossyScale() const;
+
+    Vector3 forward() const { return rotation() * Vector3(0, 0, 1); }
+    Vector3 right() const { return rotation() * Vector3(1, 0, 0); }
+    Vector3 up() const { return rotation() * Vector3(0, 1, 0); }
+    void SetForward(const Vector3& f) { SetRotation(math::LookRotation(f)); }
+
+    Matrix4 localToWorldMatrix() const;
+    Matrix4 worldToLocalMatrix() const;
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+    Vector3 TransformDirection(const Vector3& local) const;  // rotation only
+    Vector3 InverseTransformDirection(const Vector3& world) const;
+    Vector3 TransformVector(const Vector3& local) const;  // rotation and scale
+    Vector3 InverseTransformVector(const Vector3& world) const;
+
+    void Translate(const Vector3& delta, bool worldSpace = false);
+    void Rotate(const Vector3& eulerDegrees, bool worldSpace = false);
+    void LookAt(const Vector3& worldTarget, const Vector3& up = Vector3(0, 1, 0));
+
+    // Hierarchy.
+    Transform* parent() const { return parent_; }
+    // Re-parents; with worldPositionStays the world placement is kept, otherwise the local one.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    Transform& root();
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    // A descendant by name or by path "a/b/c" below this transform.
+    Transform* Find(std::string_view path) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    bool IsChildOf(const Transform& other) const;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    void DetachFromParent();
+
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace ph
