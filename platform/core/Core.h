@@ -1,6 +1,7 @@
 #pragma once
 // Everything game code needs from the engine core.
 #include "platform/core/Application.h"
+#include "platform/core/Assets.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Enum.h"
