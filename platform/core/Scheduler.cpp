@@ -134,7 +134,9 @@ void Scheduler::Wait(uint32_t record, WaitKind kind, double seconds) {
         case WaitKind::NextPhysicsStep: physics_.push_back(EntryFor(record, physicsCount_)); break;
         case WaitKind::EndOfFrame: endOfFrame_.push_back(EntryFor(record, endOfFrameCount_)); break;
         case WaitKind::Seconds:
-            timed_.push_back({EntryFor(record, updateCount_), Engine::Get().gameTime() + seconds, seq_++});
+            // Stamped with the frame: even a wait of 0 s resumes in a later frame.
+            timed_.push_back({EntryFor(record, static_cast<uint64_t>(Engine::Get().frameCount())),
+                              Engine::Get().gameTime() + seconds, seq_++});
             break;
     }
 }
@@ -157,9 +159,10 @@ void Scheduler::ResumeFrame(double now) {
     }
     work_.clear();
 
+    const auto frame = static_cast<uint64_t>(Engine::Get().frameCount());
     timedWork_.swap(timed_);
     for (const TimedEntry& t : timedWork_) {
-        if (t.entry.stamp < updateCount_ && now + kTimeEpsilon >= t.wake) timedDue_.push_back(t);
+        if (t.entry.stamp < frame && now + kTimeEpsilon >= t.wake) timedDue_.push_back(t);
         else timed_.push_back(t);
     }
     timedWork_.clear();

@@ -35,6 +35,11 @@ public:
         co_await Seconds{1};
         resumedAt = Time::time();
     }
+    Routine ZeroWait() {
+        long started = Time::frameCount();
+        co_await Seconds{0};
+        resumedAt = static_cast<float>(Time::frameCount() - started);
+    }
     Routine Forever() {
         for (;;) {
             ++stepsSeen;
@@ -108,6 +113,23 @@ TEST_F(RoutineTest, SecondsCountScaledGameTime) {
     Frames(1);
     EXPECT_NEAR(m->resumedAt, 1.0, 1e-4);
     EXPECT_NEAR(Time::unscaledTime(), 2.0, 1e-4);
+}
+
+TEST_F(RoutineTest, ZeroSecondWaitResumesInALaterFrame) {
+    class Starter : public EngineSystem {
+    public:
+        Mover* m = nullptr;
+        void OnPhysicsStep(float) override {
+            if (m) m->StartCoroutine(m->ZeroWait());
+            m = nullptr;
+        }
+    } starter;
+    auto* m = GameObject::Create("m")->AddComponent<Mover>();
+    starter.m = m;
+    Engine::Get().AddSystem(&starter);
+    Frames(4);
+    Engine::Get().RemoveSystem(&starter);
+    EXPECT_EQ(m->resumedAt, 1.0f) << "started in a physics step, resumed in the next frame";
 }
 
 TEST_F(RoutineTest, NoTimedResumeWhileTimeStands) {
