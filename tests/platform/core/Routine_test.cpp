@@ -40,6 +40,20 @@ public:
         co_await Seconds{0};
         resumedAt = static_cast<float>(Time::frameCount() - started);
     }
+    Routine Inner(int frames) {
+        for (int i = 0; i < frames; ++i) co_await NextFrame{};
+        ++stepsSeen;
+        if (frames < 0) throw std::runtime_error("bad count");
+    }
+    Routine Outer() {
+        co_await Inner(2);
+        co_await Inner(3);
+        finishedAtStep = static_cast<int>(Time::frameCount());
+    }
+    Routine OuterOfThrowing() {
+        co_await Inner(-1);
+        finishedAtStep = 99;
+    }
     Routine Forever() {
         for (;;) {
             ++stepsSeen;
@@ -177,6 +191,28 @@ TEST_F(RoutineTest, DestroyingTheOwnerDropsItsRoutines) {
     Destroy(&m->gameObject());
     Frames(2);
     EXPECT_EQ(Engine::Get().scheduler().RunningCount(), 0u);
+}
+
+TEST_F(RoutineTest, AwaitedRoutinesRunInsideTheAwaitingOne) {
+    auto* m = GameObject::Create("m")->AddComponent<Mover>();
+    m->StartCoroutine(m->Outer());
+    Frames(4);
+    EXPECT_EQ(m->stepsSeen, 1);
+    EXPECT_EQ(m->finishedAtStep, -1);
+    Frames(1);
+    EXPECT_EQ(m->stepsSeen, 2);
+    EXPECT_EQ(m->finishedAtStep, 5);
+    EXPECT_EQ(Engine::Get().scheduler().RunningCount(), 0u);
+
+    m->StartCoroutine(m->OuterOfThrowing());
+    EXPECT_EQ(m->finishedAtStep, 5) << "the inner exception ends the outer routine";
+    EXPECT_TRUE(Log::Contains("Exception in a routine of Mover on 'm': bad count"));
+
+    m->StartCoroutine(m->Outer());
+    Frames(1);
+    m->StopAllCoroutines();
+    Frames(10);
+    EXPECT_EQ(m->stepsSeen, 3) << "stopping the outer routine drops the inner one";
 }
 
 TEST_F(RoutineTest, DelayedCallsFireEarliestFirstThenInScheduleOrder) {
