@@ -52,7 +52,7 @@ void Engine::Frame(double dt) {
     physicsStepsLastFrame_ = steps;
 
     phase_ = Phase::Input;
-    for (EngineSystem* s : systems_) s->OnInputLatch();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnInputLatch();
 
     phase_ = Phase::Update;
     scheduler_.BeginUpdatePhase();
@@ -71,7 +71,7 @@ void Engine::Frame(double dt) {
     }
 
     phase_ = Phase::Render;
-    for (EngineSystem* s : systems_) s->OnRender();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnRender();
 
     phase_ = Phase::EndOfFrame;
     scheduler_.ResumeEndOfFrame();
@@ -80,7 +80,7 @@ void Engine::Frame(double dt) {
     ProcessDestroys();
     ProcessSceneLoad();
     SweepLists();
-    for (EngineSystem* s : systems_) s->OnFrameEnd();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFrameEnd();
     phase_ = Phase::Idle;
 }
 
@@ -91,7 +91,7 @@ void Engine::PhysicsStep() {
         Component* c = fixedUpdateList_[i];
         if (c && c->live_ && c->started_) Guard(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
     }
-    for (EngineSystem* s : systems_) s->OnPhysicsStep(fixedDeltaTime_);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnPhysicsStep(fixedDeltaTime_);
     scheduler_.ResumePhysicsStep();
     RunPendingStarts();
     inPhysicsStep_ = false;
@@ -500,7 +500,7 @@ void Engine::Reset() {
     physicsStepsLastFrame_ = 0;
     activeScene_ = -1;
     pendingLoads_.clear();
-    for (EngineSystem* s : systems_) s->OnReset();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnReset();
 }
 
 // ---- Free functions -----------------------------------------------------------------------
