@@ -16,15 +16,20 @@ namespace ph {
 // a kind it does not hold gives the default.
 class Prefs {
   public:
+    // Stores a value under `key`, replacing whatever the key held.
     static void SetInt(std::string_view key, int32_t value);
-    static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);
     static void SetFloat(std::string_view key, float value);
-    static float GetFloat(std::string_view key, float defaultValue = 0);
     static void SetString(std::string_view key, std::string_view value);
+    // The value under `key`, or `defaultValue` when the key is missing or holds another kind.
+    static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue = 0);
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");
 
+    // True when `key` holds a value of any kind.
     static bool HasKey(std::string_view key);
+    // Removes one key (nothing happens when it is missing).
     static void DeleteKey(std::string_view key);
+    // Removes every key; the next Flush writes an empty store.
     static void DeleteAll();
 
     // Writes the store to its file if anything changed since the last good write. The file is
