@@ -30,6 +30,10 @@ class LineRenderer : public Renderer {
         v("useWorldSpace", useWorldSpace);
         v("loop", loop);
     }
+    template <class M>
+    static void methods(M& m) {
+        m("SetPositionCount", &LineRenderer::SetPositionCount);
+    }
 
     int positionCount() const { return static_cast<int>(positions.size()); }
     // Grows with points at the origin or drops points from the end; negative counts are errors.

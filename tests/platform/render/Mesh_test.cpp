@@ -133,6 +133,7 @@ TEST_F(MeshTest, MeshFilterCopiesTheSharedMeshOnFirstWriteAccess) {
     EXPECT_EQ(clone->sharedMesh(), own);
     EXPECT_NE(clone->GetMesh(), own);
     EXPECT_EQ(clone->GetMesh()->vertices[0], Vector3(9, 9, 9));
+    EXPECT_EQ(clone->GetMesh()->name, "Cube (Instance)");
 
     // A mesh handed over with SetMesh is written to in place.
     std::shared_ptr<Mesh> handed = shared->Copy();

@@ -126,6 +126,14 @@ TEST_F(RendererTest, SkinnedRendererDressesItsPartsFromItsMaterialList) {
     Bounds b = skin->bounds();
     ExpectNear(b.min(), {-0.5f, -0.5f, -0.5f});
     ExpectNear(b.max(), {2.1f, 0.5f, 0.5f});
+
+    // A copied figure wears its own parts, not the original's.
+    GameObject* copy = Instantiate(*figure);
+    auto* copiedSkin = copy->GetComponent<SkinnedMeshRenderer>();
+    ASSERT_EQ(copiedSkin->bodyParts.size(), 2u);
+    EXPECT_EQ(copiedSkin->bodyParts[1].part.get(),
+              copy->transform().Find("Body/ArmL")->gameObject().GetComponent<MeshFilter>());
+    EXPECT_EQ(copiedSkin->bodyParts[1].material, 1);
 }
 
 TEST_F(RendererTest, MaterialDefinitionsAreCheckedKeyByKey) {
