@@ -31,8 +31,10 @@ Bounds Collider::bounds() const {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    Rigidbody* body = GetComponent<Rigidbody>();
-    return body && body->registered() ? body : nullptr;
+    for (const Transform* t = &transform(); t; t = t->parent())
+        for (Rigidbody* body : t->gameObject().GetComponents<Rigidbody>())
+            if (body->registered()) return body;
+    return nullptr;
 }
 
 void Collider::OnEnable() {

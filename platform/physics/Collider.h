@@ -17,8 +17,8 @@ struct ColliderShape {
 };
 
 // Base of the shapes that ray casts hit, trigger volumes report and rigid bodies are made of.
-// Its layer is the game object's layer. Without a Rigidbody on its object a collider is static:
-// it follows its Transform, which game code may move at will.
+// Its layer is the game object's layer. Without a Rigidbody on its object or above it, a collider
+// is static: it follows its Transform, which game code may move at will.
 class Collider : public Component {
     PH_COMPONENT(Collider)
   public:
@@ -39,7 +39,8 @@ class Collider : public Component {
     Vector3 worldCenter() const;
     // The world-space box that encloses the collider.
     Bounds bounds() const;
-    // The rigid body that moves this collider: one on the same object, or null when static.
+    // The rigid body that carries this collider (on its object or the nearest parent with one),
+    // or null when the collider is static.
     Rigidbody* attachedRigidbody() const;
     // True while the physics world holds this collider (it is active and enabled).
     bool registered() const { return inWorld_; }

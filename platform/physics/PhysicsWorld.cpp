@@ -106,6 +106,9 @@ struct PhysicsWorld::ColliderEntry {
     std::unique_ptr<btCollisionShape> shape;
     ColliderShape built;
     Role role = Role::None;  // None: not in the Bullet world
+    bool trigger = false;    // isTrigger as of the last sync
+    bool dirty = true;       // moved, reshaped or changed kind since the last contact test
+    const GameObject* body = nullptr;  // the object whose rigid body carries this collider
     Vector3 position{0, 0, 0};
     Quaternion rotation{1, 0, 0, 0};
     bool reportedInvalid = false;
@@ -116,7 +119,13 @@ struct PhysicsWorld::BodyEntry {
     struct Part {
         ColliderShape shape;
         Vector3 offset{0, 0, 0};
-        bool operator==(const Part&) const = default;
+        Quaternion rotation{1, 0, 0, 0};
+        // Offsets are recomputed from world poses at every sync, so they wobble by rounding
+        // while the body moves; only a real change of placement rebuilds the body.
+        bool SamePlace(const Part& o) const {
+            return shape == o.shape && glm::length(offset - o.offset) < 1e-4f &&
+                   std::fabs(glm::dot(rotation, o.rotation)) > 1 - 1e-6f;
+        }
     };
     Rigidbody* body = nullptr;
     std::unique_ptr<btRigidBody> rb;
@@ -237,6 +246,10 @@ void PhysicsWorld::Leave(BodyEntry& e) {
 
 void PhysicsWorld::Sync(bool applyForces) {
     // Colliders first: a body's shape is made of the colliders that are in place.
+    bodyObjects_.clear();
+    for (auto& e : bodies_)
+        bodyObjects_.push_back(&e->body->gameObject());
+    std::sort(bodyObjects_.begin(), bodyObjects_.end());
     for (auto& e : colliders_)
         SyncCollider(*e);
     for (auto& e : bodies_)
@@ -255,15 +268,22 @@ void PhysicsWorld::SyncCollider(ColliderEntry& e) {
                 c.type().name + " on '" + c.gameObject().name +
                 "' has a size or placement that is not a finite number; it is left out of physics");
         e.reportedInvalid = true;
+        if (e.role != Role::None) e.dirty = true;
         Leave(e);
         return;
     }
     e.reportedInvalid = false;
+    if (c.isTrigger != e.trigger) {
+        e.trigger = c.isTrigger;
+        e.dirty = true;
+    }
 
-    Rigidbody* body = c.GetComponent<Rigidbody>();
-    Role role = body && body->registered() ? Role::Attached
-                : c.isTrigger              ? Role::Trigger
-                                           : Role::Static;
+    const GameObject* body = BodyObjectOf(c.gameObject());
+    if (body != e.body) {
+        e.body = body;
+        e.dirty = true;  // contacts with the colliders of the same body no longer count, or now do
+    }
+    Role role = body ? Role::Attached : c.isTrigger ? Role::Trigger : Role::Static;
     bool reshape = !e.shape || !(e.built == shape);
     if (reshape || role != e.role) {
         Leave(e);
@@ -284,11 +304,13 @@ void PhysicsWorld::SyncCollider(ColliderEntry& e) {
         // Like Bullet's own static bodies: asleep, so only our moves refresh its bounds.
         e.object->setActivationState(ISLAND_SLEEPING);
         e.role = role;
+        e.dirty = true;
     } else if (position != e.position || rotation != e.rotation) {
         e.object->setWorldTransform(Pose(position, rotation));
         bt_->world.updateSingleAabb(e.object.get());
         e.position = position;
         e.rotation = rotation;
+        e.dirty = true;
     }
 }
 
@@ -322,17 +344,19 @@ void PhysicsWorld::SyncBody(BodyEntry& e, bool applyForces) {
         e.reportedMass = false;
     }
 
+    // The body's shape: the solid colliders it carries (its own and its children's), placed in
+    // the body's frame.
     std::vector<BodyEntry::Part> parts;
     Quaternion inverse = glm::inverse(rotation);
-    for (const auto& comp : rb.gameObject().components()) {
-        auto* c = dynamic_cast<Collider*>(comp.get());
-        if (!c || !c->registered() || c->isTrigger) continue;
-        ColliderShape s = c->worldShape();
-        if (!Finite(s)) continue;
-        parts.push_back({s, inverse * (c->worldCenter() - position)});
+    for (const auto& c : colliders_) {
+        if (c->body != &rb.gameObject() || c->trigger || c->role == Role::None) continue;
+        parts.push_back({c->built, inverse * (c->position - position), inverse * c->rotation});
     }
 
-    if (!e.rb || parts != e.parts || mass != e.mass || rb.isKinematic != e.kinematic) {
+    bool sameParts = parts.size() == e.parts.size();
+    for (size_t i = 0; sameParts && i < parts.size(); ++i)
+        sameParts = parts[i].SamePlace(e.parts[i]);
+    if (!e.rb || !sameParts || mass != e.mass || rb.isKinematic != e.kinematic) {
         e.parts = std::move(parts);
         e.mass = mass;
         e.kinematic = rb.isKinematic;
@@ -369,8 +393,7 @@ void PhysicsWorld::RebuildBody(BodyEntry& e) {
     e.compound = std::make_unique<btCompoundShape>(false, int(e.parts.size()));
     for (const auto& part : e.parts) {
         e.shapes.push_back(MakeShape(part.shape));
-        e.compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(part.offset)),
-                                  e.shapes.back().get());
+        e.compound->addChildShape(Pose(part.offset, part.rotation), e.shapes.back().get());
     }
 
     btVector3 inertia(0, 0, 0);
@@ -479,19 +502,27 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
 }  // namespace
 
 std::vector<TriggerPair> PhysicsWorld::FindNewTriggerContacts() {
+    // Contacts between colliders that kept their place, shape and kind cannot have changed; only
+    // what moved is tested again. A board of resting tiles costs nothing per step.
     std::vector<std::pair<uint32_t, uint32_t>> now;
+    for (const auto& p : contacts_)
+        if (!FindBySeq(p.first)->dirty && !FindBySeq(p.second)->dirty) now.push_back(p);
     for (auto& e : colliders_) {
-        if (e->role == Role::None || !e->collider->isTrigger) continue;
+        if (!e->dirty || e->role == Role::None) continue;
         OverlapCollector cb(e->object.get());
         bt_->world.contactTest(e->object.get(), cb);
         const GameObject* own = &e->collider->gameObject();
         for (const btCollisionObject* o : cb.found) {
             auto* other = static_cast<const ColliderEntry*>(o->getUserPointer());
-            // Shapes of one object always overlap each other; that is not a contact.
+            // Shapes of one object, or of one body, overlap by construction; that is no contact.
             if (!other || &other->collider->gameObject() == own) continue;
+            if (e->body && e->body == other->body) continue;
+            if (!e->trigger && !other->trigger) continue;
             now.emplace_back(std::min(e->seq, other->seq), std::max(e->seq, other->seq));
         }
     }
+    for (auto& e : colliders_)
+        e->dirty = false;
     std::sort(now.begin(), now.end());
     now.erase(std::unique(now.begin(), now.end()), now.end());
 
@@ -505,6 +536,14 @@ std::vector<TriggerPair> PhysicsWorld::FindNewTriggerContacts() {
     for (auto [a, b] : began)
         out.push_back({FindBySeq(a)->handle, FindBySeq(b)->handle});
     return out;
+}
+
+const GameObject* PhysicsWorld::BodyObjectOf(const GameObject& go) const {
+    if (bodyObjects_.empty()) return nullptr;
+    for (const Transform* t = &go.transform(); t; t = t->parent())
+        if (std::binary_search(bodyObjects_.begin(), bodyObjects_.end(), &t->gameObject()))
+            return &t->gameObject();
+    return nullptr;
 }
 
 const PhysicsWorld::ColliderEntry* PhysicsWorld::FindBySeq(uint32_t seq) const {

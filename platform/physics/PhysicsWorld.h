@@ -13,6 +13,7 @@
 namespace ph {
 
 class Collider;
+class GameObject;
 class Rigidbody;
 
 // A trigger contact that began in this step: two colliders, the one registered earlier first.
@@ -77,11 +78,15 @@ class PhysicsWorld {
     void Leave(BodyEntry& e);
     std::vector<Hit> CastRay(const Ray& ray, float maxDistance, LayerMask mask, float& length);
     const ColliderEntry* FindBySeq(uint32_t seq) const;
+    // The nearest object at or above `go` that has a registered body, or null.
+    const GameObject* BodyObjectOf(const GameObject& go) const;
 
     std::unique_ptr<Bullet> bt_;
     // In registration order, which is also increasing `seq` order.
     std::vector<std::unique_ptr<ColliderEntry>> colliders_;
     std::vector<std::unique_ptr<BodyEntry>> bodies_;
+    std::vector<const GameObject*>
+        bodyObjects_;  // objects with a registered body, sorted, for Sync
     // Trigger contacts found at the last test, as sorted (earlier seq, later seq) pairs.
     std::vector<std::pair<uint32_t, uint32_t>> contacts_;
     uint32_t nextSeq_ = 1;

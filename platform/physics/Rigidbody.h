@@ -8,9 +8,10 @@
 namespace ph {
 
 // Lets the simulation move its object: gravity, forces, and contacts with solid colliders. Its
-// shape is made of the solid colliders on the same object. After every physics step the object's
-// Transform is written from the simulation; moving the Transform from game code teleports the body.
-// A kinematic body is moved by game code only, and pushes dynamic bodies out of its way.
+// shape is made of the solid colliders it carries: those on its object and on children that have
+// no body of their own. After every physics step the object's Transform is written from the
+// simulation; moving the Transform from game code teleports the body. A kinematic body is moved
+// by game code only, and pushes dynamic bodies out of its way.
 class Rigidbody : public Component {
     PH_COMPONENT(Rigidbody)
   public:

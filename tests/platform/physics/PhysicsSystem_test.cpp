@@ -102,6 +102,20 @@ TEST_F(TriggerTest, OnlyOverlapsCountNotTouchingFacesOrSolidPairs) {
     EXPECT_TRUE(Take().empty());
 }
 
+TEST_F(TriggerTest, ShapesCarriedByOneBodyAreNoContact) {
+    GameObject* body = Logged(Ball("body", {0, 0, 0}));
+    body->AddComponent<Rigidbody>()->useGravity = false;
+    GameObject* sensor = Logged(Ball("sensor", {0, 0, 0}, 1, true));
+    sensor->transform().SetParent(&body->transform());
+    Logged(Box("wall", {3, 0, 0}));
+    Steps(3);
+    EXPECT_TRUE(Take().empty());
+    // The body carries its sensor into the wall.
+    body->GetComponent<Rigidbody>()->velocity = {10, 0, 0};
+    Steps(10);
+    EXPECT_EQ(Take(), (V{"sensor<wall", "wall<sensor"}));
+}
+
 TEST_F(TriggerTest, NewContactsAreReportedOnceUntilTheyEndThenAgain) {
     Logged(Box("tile", {0, 0, 0}, kGridFloor, true));
     GameObject* mover = Logged(Box("mover", {5, 0, 0}, kSortPoint));

@@ -143,6 +143,25 @@ TEST_F(RigidbodyTest, RestsOnSolidCollidersAndTheyStopRays) {
     EXPECT_LT(ball->velocity.y, -1.0f);
 }
 
+TEST_F(RigidbodyTest, CollidersOfChildObjectsAreCarriedByTheBody) {
+    Box("floor", {0, 0, 0}, 0, false, {10, 1, 10});
+    GameObject* crate = GameObject::Create("crate");
+    crate->transform().localPosition = {0, 3, 0};
+    auto* rb = crate->AddComponent<Rigidbody>();
+    GameObject* shell = Box("shell", {0, 0, 0}, 0, false, {2, 1, 1});
+    shell->transform().SetParent(&crate->transform(), false);
+    shell->transform().localPosition = {0, -1, 0};
+    shell->transform().SetLocalEulerAngles({0, 90, 0});  // 2 long along z
+    Steps(150);
+    // The shell's bottom rests on the floor's top (0.5): the shell at 1, the crate above it.
+    EXPECT_NEAR(crate->transform().position().y, 2, 0.02f);
+    EXPECT_NEAR(rb->velocity.y, 0, 0.05f);
+    EXPECT_TRUE(Physics::Raycast(Ray({0, 10, 0.9f}, {0, -1, 0}), 100, Physics::AllLayers, nullptr));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Ray({0.9f, 10, 0}, {0, -1, 0}), 100, Physics::AllLayers, &hit));
+    EXPECT_EQ(hit.collider->gameObject().name, "floor");  // the shell is 1 wide along x
+}
+
 TEST_F(RigidbodyTest, KinematicBodyPushesDynamicOnes) {
     GameObject* pusher = Box("pusher", {-2, 0, 0});
     pusher->AddComponent<Rigidbody>()->isKinematic = true;
