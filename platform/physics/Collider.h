@@ -45,6 +45,7 @@ class Collider : public Component {
     // True while the physics world holds this collider (it is active and enabled).
     bool registered() const { return inWorld_; }
 
+    // A collider is in the physics world exactly while it is live (active and enabled).
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

@@ -38,6 +38,7 @@ class PhysicsWorld {
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
     ~PhysicsWorld();
 
+    // Components join when they go live and leave when they stop (both idempotent).
     void Add(Collider& collider);
     void Remove(Collider& collider);
     void Add(Rigidbody& body);
@@ -51,9 +52,11 @@ class PhysicsWorld {
     // Trigger contacts that began since the last call, ordered by the colliders' registration.
     std::vector<TriggerPair> FindNewTriggerContacts();
 
+    // The queries behind Physics::Raycast and Physics::RaycastAll.
     bool Raycast(const Ray& ray, float maxDistance, LayerMask mask, RaycastHit* hit);
     std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask mask);
 
+    // Acceleration of bodies that use gravity; a new world starts with (0, -9.81, 0).
     Vector3 gravity() const { return gravity_; }
     void SetGravity(const Vector3& g);
 

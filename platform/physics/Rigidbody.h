@@ -45,6 +45,7 @@ class Rigidbody : public Component {
     // True while the physics world simulates this body (it is active and enabled).
     bool registered() const { return inWorld_; }
 
+    // A body is simulated exactly while it is live (active and enabled).
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

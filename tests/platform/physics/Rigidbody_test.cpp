@@ -186,6 +186,21 @@ TEST_F(RigidbodyTest, MovingTheTransformTeleportsADynamicBody) {
     EXPECT_NEAR(rb->transform().position().z, 7.2f, 1e-3f);
 }
 
+TEST_F(RigidbodyTest, ABodySwitchedOffLeavesItsCollidersStatic) {
+    Rigidbody* rb = Body("body", {0, 5, 0});
+    Rigidbody* faller = Body("faller", {0, 8, 0});
+    Steps(10);
+    rb->enabled = false;
+    Vector3 held = rb->transform().position();
+    Steps(100);
+    EXPECT_EQ(rb->transform().position(), held);
+    // Its sphere now blocks like any static collider: the other body lands on it.
+    EXPECT_NEAR(faller->transform().position().y, held.y + 1, 0.02f);
+    rb->enabled = true;  // and it falls on from where it was, with the speed it had
+    Steps(1);
+    EXPECT_LT(rb->transform().position().y, held.y);
+}
+
 TEST_F(RigidbodyTest, BodyAndSphereAddedAtRunTimeToACopy) {
     // A figure template: a trigger box for the board, and a model child.
     GameObject* figure = GameObject::CreateTemplate("figure");
