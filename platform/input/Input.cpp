@@ -27,7 +27,7 @@ struct State {
     std::vector<PendingEvent> deferred;
     std::vector<Pointer> pointers;  // in the order they went down
     std::vector<Touch> touches;
-    bool primaryDown = false, primaryHeld = false, primaryUp = false;
+    bool primaryDown = false, primaryHeld = false, primaryUp = false, primaryCanceled = false;
     int primaryId = -1;
     Vector2 primaryPosition{0, 0};
 };
@@ -93,7 +93,7 @@ void Latch() {
     }
 
     // The primary touch follows the oldest pointer; it ends with that pointer.
-    s.primaryDown = s.primaryUp = false;
+    s.primaryDown = s.primaryUp = s.primaryCanceled = false;
     const Pointer* primary = s.primaryId >= 0 ? FindPointer(s.primaryId) : nullptr;
     if (!primary) {
         s.primaryId = -1;
@@ -110,6 +110,7 @@ void Latch() {
         s.primaryPosition = primary->position;
         if (primary->ended || primary->canceled) {
             s.primaryUp = true;
+            s.primaryCanceled = primary->canceled;
             s.primaryHeld = false;
             s.primaryId = -1;
         } else {
@@ -140,6 +141,7 @@ bool Input::GetMouseButtonUp(int button) {
 Vector3 Input::mousePosition() {
     return Vector3(S().primaryPosition, 0);
 }
+bool Input::primaryCanceled() { return S().primaryCanceled; }
 int Input::touchCount() {
     return static_cast<int>(S().touches.size());
 }

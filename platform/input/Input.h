@@ -23,6 +23,8 @@ class Input {
     static bool GetMouseButton(int button);      // held
     static bool GetMouseButtonUp(int button);    // went up this frame
     static Vector3 mousePosition();              // z is 0
+    // The primary touch was taken away by the system this frame (it also reads as up).
+    static bool primaryCanceled();
 
     static int touchCount();
     static Touch GetTouch(int index);

@@ -88,7 +88,7 @@ void EventSystem::ProcessPointer() {
             Engine::Get().Guard(*s, "OnDrag", [s, position] { s->OnDrag(position); });
         }
     } else if (Input::GetMouseButtonUp(0)) {
-        Release(position, true);
+        Release(position, !Input::primaryCanceled());  // a press the system took away never clicks
     }
 }
 

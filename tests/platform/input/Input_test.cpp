@@ -65,6 +65,7 @@ TEST_F(InputTest, SecondFingerIsATouchButNotThePrimary) {
     Frame();
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_TRUE(Input::primaryCanceled());
 }
 
 }  // namespace

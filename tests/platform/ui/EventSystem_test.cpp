@@ -82,6 +82,14 @@ TEST_F(EventSystemTest, ReleasingAwayFromTheButtonDoesNotClick) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(EventSystemTest, APressTheSystemTakesAwayDoesNotClick) {
+    Down(kOnButton);
+    InputFeed::PointerCancel(0);
+    Frame();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(button->isPressed());
+}
+
 TEST_F(EventSystemTest, ControlsThatDoNotReactAreNotClicked) {
     button->interactable = false;
     Down(kOnButton);
