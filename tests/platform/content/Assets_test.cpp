@@ -33,12 +33,14 @@ TEST_F(AssetFilesTest, DefinitionsReachEachOtherAcrossFiles) {
     EXPECT_EQ(second->next, first);  // shared, not a second making
 }
 
-TEST_F(AssetFilesTest, ADefinitionThatNamesItselfFails) {
+TEST_F(AssetFilesTest, DefinitionsThatNameEachOtherInACircleFail) {
     files.Write("a.json",
                 R"({"token": {"Ouro": {"value": 1, "next": "Boros"}, "Boros": {"next": "Ouro"}}})");
     EXPECT_FALSE(Content::Open(files.dir()));
+    // The inner one fails first, which then fails the outer one.
     EXPECT_EQ(Content::errors(),
-              std::vector<std::string>{"a.json: token.Boros.next: no token named \"Ouro\""});
+              (std::vector<std::string>{"a.json: token.Boros.next: no token named \"Ouro\"",
+                                        "a.json: token.Ouro.next: no token named \"Boros\""}));
 }
 
 TEST_F(AssetFilesTest, ReopeningForgetsTheOldFolder) {
