@@ -13,6 +13,13 @@ void LoadContext::Error(const std::string& message) {
     errors_.push_back(where + message);
 }
 
+void LoadContext::PushIndex(size_t i) {
+    std::string s = "[";
+    s += std::to_string(i);
+    s += ']';
+    path_.push_back(std::move(s));
+}
+
 std::string LoadContext::Path() const {
     std::string out;
     for (const auto& p : path_) {

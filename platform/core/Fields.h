@@ -58,7 +58,7 @@ public:
     const std::vector<std::string>& errors() const { return errors_; }
 
     void Push(const std::string& key) { path_.push_back(key); }
-    void PushIndex(size_t i) { path_.push_back("[" + std::to_string(i) + "]"); }
+    void PushIndex(size_t i);
     void Pop() { path_.pop_back(); }
     // The JSON path of the value being read, like "objects[2].components[0].fields.speed".
     std::string Path() const;

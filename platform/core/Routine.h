@@ -8,6 +8,8 @@
 //
 // A routine runs at once up to its first wait. Stopping it (StopAllCoroutines, deactivating or
 // destroying the owner) tears it down at a suspension point, never in the middle of its own code.
+// A routine may `co_await` another routine: the inner one runs as part of the outer (same owner,
+// same waits) and the outer goes on when the inner ends.
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -22,21 +24,53 @@ struct RoutineHandle {
     bool operator==(const RoutineHandle&) const = default;
 };
 
+// Tells the scheduler which coroutine of a nested chain runs next for a record.
+void SetActiveRoutine(uint32_t record, std::coroutine_handle<> active);
+
 class Routine {
 public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    struct FinalAwaiter {
+        bool await_ready() const noexcept { return false; }
+        std::coroutine_handle<> await_suspend(Handle h) noexcept {
+            Handle parent = h.promise().parent;
+            if (!parent) return std::noop_coroutine();
+            SetActiveRoutine(h.promise().record, parent);
+            return parent;
+        }
+        void await_resume() const noexcept {}
+    };
+
     struct promise_type {
         uint32_t record = UINT32_MAX;  // the scheduler's record, set when started
+        Handle parent;                 // the routine awaiting this one, if any
         std::exception_ptr error;
 
-        Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
-        }
+        Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { error = std::current_exception(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+
+    // Awaiting a routine runs it inside the awaiting one.
+    struct NestedAwaiter {
+        Handle child;
+        bool await_ready() const noexcept { return !child || child.done(); }
+        std::coroutine_handle<> await_suspend(Handle parent) noexcept {
+            child.promise().parent = parent;
+            child.promise().record = parent.promise().record;
+            SetActiveRoutine(parent.promise().record, child);
+            return child;
+        }
+        void await_resume() const {
+            if (child && child.promise().error) std::rethrow_exception(child.promise().error);
+        }
+    };
+    NestedAwaiter operator co_await() & noexcept { return {handle_}; }
+    NestedAwaiter operator co_await() && noexcept { return {handle_}; }
 
     Routine(Routine&& other) noexcept : handle_(other.handle_) { other.handle_ = {}; }
     Routine& operator=(Routine&&) = delete;

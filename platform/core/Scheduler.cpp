@@ -22,6 +22,11 @@ void QueueRoutineWait(uint32_t record, WaitKind kind, double seconds) {
     Engine::Get().scheduler().Wait(record, kind, seconds);
 }
 
+void SetActiveRoutine(uint32_t record, std::coroutine_handle<> active) {
+    Scheduler& s = Engine::Get().scheduler();
+    if (record < s.records_.size()) s.records_[record].active = active;
+}
+
 RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
     Routine::Handle h = routine.Release();
     if (!h) return {};
@@ -41,6 +46,7 @@ RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
     }
     Record& r = records_[index];
     r.handle = h;
+    r.active = h;
     r.owner = &owner;
     r.used = true;
     r.running = false;
@@ -65,7 +71,7 @@ void Scheduler::Resume(const Entry& e) {
         r.running = true;
     }
     Routine::Handle h = records_[e.index].handle;
-    h.resume();
+    records_[e.index].active.resume();
     Record& r = records_[e.index];  // the vector may have grown while the routine ran
     r.running = false;
     if (h.done()) {
@@ -89,6 +95,7 @@ void Scheduler::Free(uint32_t index) {
     Routine::Handle h = r.handle;
     Component* owner = r.owner;
     r.handle = {};
+    r.active = {};
     r.owner = nullptr;
     r.used = false;
     r.stopped = false;
@@ -134,7 +141,9 @@ void Scheduler::Wait(uint32_t record, WaitKind kind, double seconds) {
         case WaitKind::NextPhysicsStep: physics_.push_back(EntryFor(record, physicsCount_)); break;
         case WaitKind::EndOfFrame: endOfFrame_.push_back(EntryFor(record, endOfFrameCount_)); break;
         case WaitKind::Seconds:
-            timed_.push_back({EntryFor(record, updateCount_), Engine::Get().gameTime() + seconds, seq_++});
+            // Stamped with the frame: even a wait of 0 s resumes in a later frame.
+            timed_.push_back({EntryFor(record, static_cast<uint64_t>(Engine::Get().frameCount())),
+                              Engine::Get().gameTime() + seconds, seq_++});
             break;
     }
 }
@@ -157,9 +166,10 @@ void Scheduler::ResumeFrame(double now) {
     }
     work_.clear();
 
+    const auto frame = static_cast<uint64_t>(Engine::Get().frameCount());
     timedWork_.swap(timed_);
     for (const TimedEntry& t : timedWork_) {
-        if (t.entry.stamp < updateCount_ && now + kTimeEpsilon >= t.wake) timedDue_.push_back(t);
+        if (t.entry.stamp < frame && now + kTimeEpsilon >= t.wake) timedDue_.push_back(t);
         else timed_.push_back(t);
     }
     timedWork_.clear();

@@ -40,8 +40,10 @@ public:
     void Clear();
 
 private:
+    friend void SetActiveRoutine(uint32_t record, std::coroutine_handle<> active);
     struct Record {
-        Routine::Handle handle;
+        Routine::Handle handle;          // the outermost routine: owns the chain, tells when it ended
+        std::coroutine_handle<> active;  // the innermost routine of the chain: the one to resume
         Component* owner = nullptr;
         uint32_t generation = 1;
         bool used = false;

@@ -1,0 +1,57 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace ph {
+
+class GameObject;
+
+// The root of a screen-space UI: it lays its children out in canvas units and scales them to the
+// screen so a layout authored at `referenceResolution` fits any screen. Canvases with a higher
+// `sortingOrder` draw on top. A canvas below another canvas is a plain layout node of that one.
+class Canvas : public Component {
+    PH_COMPONENT(Canvas)
+  public:
+    Vector2 referenceResolution{1080, 1920};
+    // 0 scales with the screen width, 1 with its height; values between blend geometrically.
+    float matchWidthOrHeight = 0;
+    int sortingOrder = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v("referenceResolution", referenceResolution);
+        v("matchWidthOrHeight", matchWidthOrHeight);
+        v("sortingOrder", sortingOrder);
+        v.Property("scaleFactor", [this] { return scaleFactor(); });
+    }
+    template <class M>
+    static void methods(M& m) {
+        m("SetSortingOrder", &Canvas::SetSortingOrder);
+    }
+
+    // Screen pixels per canvas unit, for the current screen size (the root canvas's when nested).
+    float scaleFactor() const;
+    // The canvas's extent in canvas units: the screen size divided by the scale factor.
+    Vector2 size() const;
+    // True unless another canvas sits above this one.
+    bool isRootCanvas() const;
+    // The canvas that draws this one to the screen (itself when it is a root).
+    const Canvas& rootCanvas() const;
+
+    void SetSortingOrder(int order) { sortingOrder = order; }
+
+    // Puts the canvas's Transform over the screen: its pivot at the matching pixel, its scale the
+    // scale factor, no rotation. Children's world positions are then screen pixels. A nested
+    // canvas is left to its parent's layout.
+    void PlaceOnScreen();
+
+    // The topmost canvas among `object` and its parents, or null outside any canvas.
+    static Canvas* RootOf(const GameObject& object);
+    // Scale factor for a screen size, a reference resolution and a width/height match.
+    static float ScaleFor(Vector2 screen, Vector2 reference, float matchWidthOrHeight);
+
+    void Awake() override;
+    void OnEnable() override { PlaceOnScreen(); }
+};
+
+}  // namespace ph

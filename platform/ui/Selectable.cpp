@@ -1,0 +1,45 @@
+#include "platform/ui/Selectable.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/TypeInfo.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+
+namespace ph {
+
+PH_DEFINE_COMPONENT(Selectable)
+
+Selectable::~Selectable() = default;
+
+bool Selectable::IsInteractable() const {
+    return interactable && isActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject());
+}
+
+bool Selectable::isPressed() const {
+    return pointerDown_ && pointerInside_ && IsInteractable();
+}
+
+Color Selectable::transitionColor() const {
+    if (transition == SelectionTransition::None) return {1, 1, 1, 1};
+    if (!IsInteractable()) return disabledColor;
+    if (isPressed()) return pressedColor;
+    return normalColor;
+}
+
+void Selectable::Awake() {
+    if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+}
+
+void Selectable::OnEnable() {
+    LinkTargetGraphic();
+}
+
+void Selectable::OnDisable() {
+    pointerDown_ = pointerInside_ = false;
+}
+
+void Selectable::LinkTargetGraphic() {
+    if (Graphic* g = targetGraphic.get()) g->tintSource_ = this;
+}
+
+}  // namespace ph

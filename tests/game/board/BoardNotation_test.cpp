@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "game/board/BoardNotation.h"
+
+namespace ph {
+namespace {
+
+TEST(BoardNotationTest, TokensDecode) {
+    struct Case {
+        const char* token;
+        bool exists, figure, rainbow, random, stone, bomb, caged, key;
+        CharacterColor color;
+        int steps;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"_", false, false, false, false, false, false, false, false, CharacterColor::Red, 0, ""},
+        {".", true, false, false, false, false, false, false, false, CharacterColor::Red, 0, ""},
+        {"A", true, true, false, false, false, false, false, false, CharacterColor::Gray, 0, ""},
+        {"*", true, true, true, false, false, false, false, false, CharacterColor::Red, 0, ""},
+        {"*B", true, true, true, false, false, false, false, false, CharacterColor::Blue, 0, ""},
+        {"?G", true, true, false, true, false, false, false, false, CharacterColor::Green, 0, ""},
+        {"Bb2", true, true, false, false, false, true, false, false, CharacterColor::Blue, 2, ""},
+        {"Pkcb13", true, true, false, false, false, true, true, true, CharacterColor::Pink, 13, ""},
+        {"*b1", true, true, true, false, false, true, false, false, CharacterColor::Red, 1, ""},
+        {"#", true, false, false, false, true, false, false, false, CharacterColor::Red, 0, ""},
+        {"#x", true, false, false, false, true, false, false, false, CharacterColor::Red, 0, "x"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto cell = ParseBoardToken(c.token, error);
+        ASSERT_TRUE(cell) << c.token << ": " << error;
+        EXPECT_EQ(cell->exists, c.exists) << c.token;
+        EXPECT_EQ(cell->figure, c.figure) << c.token;
+        EXPECT_EQ(cell->rainbow, c.rainbow) << c.token;
+        EXPECT_EQ(cell->randomColor, c.random) << c.token;
+        EXPECT_EQ(cell->stone, c.stone) << c.token;
+        EXPECT_EQ(cell->bomb, c.bomb) << c.token;
+        EXPECT_EQ(cell->caged, c.caged) << c.token;
+        EXPECT_EQ(cell->key, c.key) << c.token;
+        EXPECT_EQ(cell->color, c.color) << c.token;
+        EXPECT_EQ(cell->bombSteps, c.steps) << c.token;
+        EXPECT_EQ(cell->stoneLabel, c.label) << c.token;
+    }
+}
+
+TEST(BoardNotationTest, FaultsNameTheirPlace) {
+    struct Case {
+        std::vector<std::string> rows;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"R X"}, "row 0, column 1: unknown token \"X\""},
+        {{"R R", "R"}, "row 1 has 1 cells, row 0 has 2"},
+        {{"Rb"}, "row 0, column 0: bomb mark without a move count in \"Rb\""},
+        {{". Rcc"}, "row 0, column 1: unknown or repeated mark 'c' in \"Rcc\""},
+        {{"Rz"}, "row 0, column 0: unknown or repeated mark 'z' in \"Rz\""},
+        {{"", "  "}, "a board needs at least one row"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ParseBoard(c.rows, error));
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(BoardNotationTest, RowsAndColumnsInReadingOrder) {
+    std::string error;
+    auto b = ParseBoard({"R . B", "_ *Y Gk"}, error);
+    ASSERT_TRUE(b) << error;
+    EXPECT_EQ(b->rows, 2);
+    EXPECT_EQ(b->cols, 3);
+    EXPECT_EQ(b->at(0, 2).color, CharacterColor::Blue);
+    EXPECT_FALSE(b->at(1, 0).exists);
+    EXPECT_TRUE(b->at(1, 1).rainbow);
+    EXPECT_EQ(b->at(1, 2).row, 1);
+    EXPECT_EQ(b->at(1, 2).col, 2);
+    EXPECT_TRUE(b->at(1, 2).key);
+}
+
+}  // namespace
+}  // namespace ph

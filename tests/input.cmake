@@ -1,0 +1,1 @@
+ph_test(input_tests platform/input DEPS ph_input)

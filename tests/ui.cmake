@@ -1,0 +1,1 @@
+ph_test(ui_tests platform/ui DEPS ph_ui)
