@@ -12,7 +12,8 @@ Json& Store() {
 double g_clockOffset = 0;
 void Sort() {
     std::map<std::string, Json> sorted;
-    for (auto it = Store().begin(); it != Store().end(); ++it) sorted[it.key()] = it.value();
+    for (auto it = Store().begin(); it != Store().end(); ++it)
+        sorted[it.key()] = it.value();
     Json out = Json::object();
     for (auto& [k, v] : sorted)
         out[k] = v;

@@ -8,7 +8,9 @@ PH_DEFINE_COMPONENT(DemoCounter)
 
 void DemoCounter::Press() {
     ++count;
-    Log::Info(message + " " + std::to_string(count));
+    std::string line = message + " " + std::to_string(count);
+    Log::Info(line);
+    if (Text* t = label.get()) t->text = line;
 }
 
 }  // namespace ph
