@@ -77,7 +77,7 @@ TEST_F(ScenarioRun, APassingScriptPrintsItsDumps) {
                   "dump DemoCounter\n"),
               Scenario::kPassed)
         << err.str();
-    EXPECT_EQ(out.str(), "{\"DemoCounter\":{\"count\":3,\"message\":\"Pressed\"}}\n");
+    EXPECT_EQ(out.str(), "{\"DemoCounter\":{\"count\":3,\"message\":\"Pressed\",\"label\":null}}\n");
     EXPECT_EQ(err.str(), "");
 }
 
