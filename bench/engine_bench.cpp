@@ -11,7 +11,7 @@ namespace {
 
 class Spinner : public Component {
     PH_COMPONENT(Spinner)
-public:
+  public:
     float angle = 0;
     void Update() override { angle += 1; }
     template <class V>
@@ -23,7 +23,7 @@ PH_DEFINE_COMPONENT(Spinner)
 
 class Glider : public Component {
     PH_COMPONENT(Glider)
-public:
+  public:
     Routine Glide(Vector3 s, Vector3 t, float speed) {
         for (;;) {  // back and forth for as long as the benchmark runs
             float step = speed / math::Distance(s, t) * Time::fixedDeltaTime();
@@ -39,7 +39,7 @@ PH_DEFINE_COMPONENT(Glider)
 
 class Linked : public Component {
     PH_COMPONENT(Linked)
-public:
+  public:
     Ref<GameObject> other;
     std::vector<Ref<Transform>> parts;
     Vector3 offset{0, 1, 0};
@@ -55,15 +55,18 @@ PH_DEFINE_COMPONENT(Linked)
 void IdleFrame(benchmark::State& state) {
     Engine& e = Engine::Get();
     e.Reset();
-    for (int i = 0; i < 1000; ++i) GameObject::Create("o")->AddComponent<Spinner>();
-    for (int i = 0; i < 10; ++i) e.Frame(1.0 / 60);  // starts done, queues at their steady size
+    for (int i = 0; i < 1000; ++i)
+        GameObject::Create("o")->AddComponent<Spinner>();
+    for (int i = 0; i < 10; ++i)
+        e.Frame(1.0 / 60);  // starts done, queues at their steady size
     long long before = bench::g_allocations.load();
     long long frames = 0;
     for (auto _ : state) {
         e.Frame(1.0 / 60);
         ++frames;
     }
-    state.counters["allocs_per_frame"] = double(bench::g_allocations.load() - before) / double(frames);
+    state.counters["allocs_per_frame"] =
+        double(bench::g_allocations.load() - before) / double(frames);
     e.Reset();
 }
 BENCHMARK(IdleFrame)->Unit(benchmark::kMicrosecond);
@@ -75,14 +78,16 @@ void PhysicsStepWithGlides(benchmark::State& state) {
         auto* g = GameObject::Create("g")->AddComponent<Glider>();
         g->StartCoroutine(g->Glide(Vector3(0), Vector3(float(i % 7) + 1, 0, 3), 4));
     }
-    for (int i = 0; i < 10; ++i) e.Frame(0.02);
+    for (int i = 0; i < 10; ++i)
+        e.Frame(0.02);
     long long before = bench::g_allocations.load();
     long long steps = 0;
     for (auto _ : state) {
         e.Frame(0.02);  // exactly one physics step
         ++steps;
     }
-    state.counters["allocs_per_step"] = double(bench::g_allocations.load() - before) / double(steps);
+    state.counters["allocs_per_step"] =
+        double(bench::g_allocations.load() - before) / double(steps);
     e.Reset();
 }
 BENCHMARK(PhysicsStepWithGlides)->Unit(benchmark::kMicrosecond);
@@ -108,7 +113,8 @@ void Instantiate50(benchmark::State& state) {
         copies.push_back(Instantiate(*tpl));
         if (copies.size() == 100) {
             state.PauseTiming();
-            for (GameObject* c : copies) Engine::Get().DestroyImmediate(c);
+            for (GameObject* c : copies)
+                Engine::Get().DestroyImmediate(c);
             copies.clear();
             state.ResumeTiming();
         }

@@ -5,7 +5,7 @@ namespace ph {
 
 // The running app: frame-rate target, background/foreground, quitting, where saves live.
 class Application {
-public:
+  public:
     // -1 means the platform default (60 on the desktop).
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);

@@ -12,7 +12,9 @@ Store& S() {
 }
 }  // namespace
 
-void Assets::RegisterKind(const std::string& kind, Loader loader) { S().loaders[kind] = std::move(loader); }
+void Assets::RegisterKind(const std::string& kind, Loader loader) {
+    S().loaders[kind] = std::move(loader);
+}
 
 const Assets::Loader* Assets::LoaderFor(const std::string& kind) {
     auto it = S().loaders.find(kind);
@@ -21,7 +23,8 @@ const Assets::Loader* Assets::LoaderFor(const std::string& kind) {
 
 std::vector<std::string> Assets::Kinds() {
     std::vector<std::string> out;
-    for (const auto& [k, v] : S().loaders) out.push_back(k);
+    for (const auto& [k, v] : S().loaders)
+        out.push_back(k);
     return out;
 }
 
@@ -40,6 +43,8 @@ const std::map<std::string, std::shared_ptr<Asset>>& Assets::All(const std::stri
     return S().assets[kind];
 }
 
-void Assets::Clear() { S().assets.clear(); }
+void Assets::Clear() {
+    S().assets.clear();
+}
 
 }  // namespace ph

@@ -14,10 +14,10 @@
 namespace ph {
 
 class Assets {
-public:
+  public:
     // Makes an asset named `name` from its definition in an asset file; errors go to `ctx`.
-    using Loader = std::function<std::shared_ptr<Asset>(const std::string& name, const Json& definition,
-                                                        LoadContext& ctx)>;
+    using Loader = std::function<std::shared_ptr<Asset>(const std::string& name,
+                                                        const Json& definition, LoadContext& ctx)>;
 
     static void RegisterKind(const std::string& kind, Loader loader);
     static const Loader* LoaderFor(const std::string& kind);

@@ -10,12 +10,18 @@ EnabledProperty& EnabledProperty::operator=(bool value) {
     return *this;
 }
 
-EnabledProperty::operator bool() const { return owner_->isEnabled(); }
+EnabledProperty::operator bool() const {
+    return owner_->isEnabled();
+}
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-const std::string& Component::name() const { return gameObject_->name; }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+const std::string& Component::name() const {
+    return gameObject_->name;
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
@@ -23,20 +29,28 @@ void Component::SetEnabled(bool value) {
     Engine::Get().OnComponentEnabledChanged(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_->activeInHierarchy();
+}
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
     return Engine::Get().scheduler().Start(*this, std::move(routine));
 }
 
-void Component::StopCoroutine(RoutineHandle routine) { Engine::Get().scheduler().Stop(routine); }
+void Component::StopCoroutine(RoutineHandle routine) {
+    Engine::Get().scheduler().Stop(routine);
+}
 
-void Component::StopAllCoroutines() { Engine::Get().scheduler().StopAll(*this); }
+void Component::StopAllCoroutines() {
+    Engine::Get().scheduler().StopAll(*this);
+}
 
-static void Schedule(Component& c, std::string_view method, float delay, float period, bool repeating) {
+static void Schedule(Component& c, std::string_view method, float delay, float period,
+                     bool repeating) {
     const MethodEntry* entry = c.type().methods.Find(method);
     if (!entry) {
-        Log::Error("Invoke: " + c.type().name + " has no method named \"" + std::string(method) + "\"");
+        Log::Error("Invoke: " + c.type().name + " has no method named \"" + std::string(method) +
+                   "\"");
         return;
     }
     if (entry->arg != ArgKind::None) {
@@ -47,15 +61,21 @@ static void Schedule(Component& c, std::string_view method, float delay, float p
     e.scheduler().Invoke(c, *entry, e.gameTime(), delay, period, repeating);
 }
 
-void Component::Invoke(std::string_view method, float delay) { Schedule(*this, method, delay, 0, false); }
+void Component::Invoke(std::string_view method, float delay) {
+    Schedule(*this, method, delay, 0, false);
+}
 
 void Component::InvokeRepeating(std::string_view method, float delay, float period) {
     Schedule(*this, method, delay, period, true);
 }
 
-void Component::CancelInvoke() { Engine::Get().scheduler().CancelInvokes(*this, nullptr); }
+void Component::CancelInvoke() {
+    Engine::Get().scheduler().CancelInvokes(*this, nullptr);
+}
 
-void Component::CancelInvoke(std::string_view method) { Engine::Get().scheduler().CancelInvokes(*this, &method); }
+void Component::CancelInvoke(std::string_view method) {
+    Engine::Get().scheduler().CancelInvokes(*this, &method);
+}
 
 bool Component::IsInvoking(std::string_view method) const {
     return Engine::Get().scheduler().IsInvoking(*this, method);

@@ -17,21 +17,21 @@ class Component;
 
 // `component->enabled = false;` switches a component off (OnDisable) and back on (OnEnable).
 class EnabledProperty {
-public:
+  public:
     explicit EnabledProperty(Component* owner) : owner_(owner) {}
     EnabledProperty(const EnabledProperty&) = delete;
     EnabledProperty& operator=(const EnabledProperty& other) { return *this = bool(other); }
     EnabledProperty& operator=(bool value);
     operator bool() const;
 
-private:
+  private:
     Component* owner_;
 };
 
 // Base of every component: a piece of behaviour or data attached to a game object and driven by
 // the engine's callbacks. Only the callbacks a type overrides cost anything per frame.
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override;
 
@@ -71,20 +71,25 @@ public:
     bool IsInvoking(std::string_view method) const;
 
     // Component lookups on the same object (defined in GameObject.h).
-    template <class T> T* GetComponent() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> T* GetComponentInParent(bool includeInactive = false) const;
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
     // The reflected field list of the base: nothing.
-    template <class V> void fields(V&) {}
+    template <class V>
+    void fields(V&) {}
 
     // Engine-side state, readable for tests and tools.
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
     bool markedForDestroy() const { return destroyQueued_; }
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
     friend class Scheduler;
@@ -102,11 +107,11 @@ private:
 };
 
 // Declares the reflection hooks of a component class; pair with PH_DEFINE_COMPONENT in its .cpp.
-#define PH_COMPONENT(T)                               \
-public:                                               \
-    static const ::ph::TypeInfo& StaticType();        \
-    const ::ph::TypeInfo& type() const override;      \
-                                                      \
-private:
+#define PH_COMPONENT(T)                          \
+  public:                                        \
+    static const ::ph::TypeInfo& StaticType();   \
+    const ::ph::TypeInfo& type() const override; \
+                                                 \
+  private:
 
 }  // namespace ph

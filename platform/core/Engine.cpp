@@ -17,10 +17,13 @@ Engine& Engine::Get() {
 }
 
 void Engine::AddSystem(EngineSystem* system) {
-    if (std::find(systems_.begin(), systems_.end(), system) == systems_.end()) systems_.push_back(system);
+    if (std::find(systems_.begin(), systems_.end(), system) == systems_.end())
+        systems_.push_back(system);
 }
 
-void Engine::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); }
+void Engine::RemoveSystem(EngineSystem* system) {
+    std::erase(systems_, system);
+}
 
 // ---- Frame --------------------------------------------------------------------------------
 
@@ -31,7 +34,8 @@ void Engine::Frame(double dt) {
     unscaledDeltaTime_ = static_cast<float>(unscaled);
     double scaled = unscaled * timeScale_;
     deltaTime_ = static_cast<float>(scaled);
-    smoothDeltaTime_ = frameCount_ == 1 ? deltaTime_ : smoothDeltaTime_ + (deltaTime_ - smoothDeltaTime_) * 0.2f;
+    smoothDeltaTime_ =
+        frameCount_ == 1 ? deltaTime_ : smoothDeltaTime_ + (deltaTime_ - smoothDeltaTime_) * 0.2f;
     time_ += scaled;
     unscaledTime_ += unscaled;
     realtime_ += std::max(dt, 0.0);
@@ -48,11 +52,13 @@ void Engine::Frame(double dt) {
         PhysicsStep();
     }
     // A frame that needed more steps than allowed drops the rest instead of owing them forever.
-    if (accumulator_ + kStepEpsilon >= fixedDeltaTime_) accumulator_ = std::fmod(accumulator_, fixedDeltaTime_);
+    if (accumulator_ + kStepEpsilon >= fixedDeltaTime_)
+        accumulator_ = std::fmod(accumulator_, fixedDeltaTime_);
     physicsStepsLastFrame_ = steps;
 
     phase_ = Phase::Input;
-    for (EngineSystem* s : systems_) s->OnInputLatch();
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->OnInputLatch();
 
     phase_ = Phase::Update;
     scheduler_.BeginUpdatePhase();
@@ -66,12 +72,14 @@ void Engine::Frame(double dt) {
     scheduler_.RunDueInvokes(time_);
     if (!posted_.empty()) {
         postedWork_.swap(posted_);
-        for (auto& fn : postedWork_) fn();
+        for (auto& fn : postedWork_)
+            fn();
         postedWork_.clear();
     }
 
     phase_ = Phase::Render;
-    for (EngineSystem* s : systems_) s->OnRender();
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->OnRender();
 
     phase_ = Phase::EndOfFrame;
     scheduler_.ResumeEndOfFrame();
@@ -80,7 +88,8 @@ void Engine::Frame(double dt) {
     ProcessDestroys();
     ProcessSceneLoad();
     SweepLists();
-    for (EngineSystem* s : systems_) s->OnFrameEnd();
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->OnFrameEnd();
     phase_ = Phase::Idle;
 }
 
@@ -91,16 +100,20 @@ void Engine::PhysicsStep() {
         Component* c = fixedUpdateList_[i];
         if (c && c->live_ && c->started_) Guard(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
     }
-    for (EngineSystem* s : systems_) s->OnPhysicsStep(fixedDeltaTime_);
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->OnPhysicsStep(fixedDeltaTime_);
     scheduler_.ResumePhysicsStep();
     RunPendingStarts();
     inPhysicsStep_ = false;
 }
 
-void Engine::Post(std::function<void()> fn) { posted_.push_back(std::move(fn)); }
+void Engine::Post(std::function<void()> fn) {
+    posted_.push_back(std::move(fn));
+}
 
 void Engine::ReportException(const Component& c, const char* what, const char* message) {
-    Log::Error("Exception in " + c.type().name + "." + what + " on '" + c.gameObject().name + "': " + message);
+    Log::Error("Exception in " + c.type().name + "." + what + " on '" + c.gameObject().name +
+               "': " + message);
 }
 
 // ---- Lifecycle ----------------------------------------------------------------------------
@@ -163,7 +176,8 @@ void Engine::RunActivation(const std::vector<Handle>& roots) {
     // Hierarchy order over every active object below the roots; each object once.
     std::vector<Handle> order;
     std::vector<Handle> stack;
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+        stack.push_back(*it);
     while (!stack.empty()) {
         Handle h = stack.back();
         stack.pop_back();
@@ -171,7 +185,8 @@ void Engine::RunActivation(const std::vector<Handle>& roots) {
         if (!go || !go->activeInHierarchy()) continue;
         order.push_back(h);
         const auto& kids = go->transform().children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject().handle());
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+            stack.push_back((*it)->gameObject().handle());
     }
     std::vector<Handle> seen;
     for (Handle h : order) {
@@ -213,7 +228,8 @@ void Engine::OnComponentEnabledChanged(Component& c) {
 
 void Engine::CollectSubtree(GameObject& root, std::vector<std::pair<GameObject*, bool>>& out) {
     out.emplace_back(&root, root.activeInHierarchy());
-    for (Transform* child : root.transform().children()) CollectSubtree(child->gameObject(), out);
+    for (Transform* child : root.transform().children())
+        CollectSubtree(child->gameObject(), out);
 }
 
 void Engine::DispatchTriggerEnter(GameObject& target, Collider& other) {
@@ -243,7 +259,8 @@ void Engine::SetApplicationPaused(bool paused) {
 GameObject* Engine::CreateObject(std::string name, Transform* parent, int scene) {
     auto* go = new GameObject(std::move(name), scene);
     objects_.emplace_back(go);
-    go->transform_ = static_cast<Transform*>(go->Attach(std::unique_ptr<Component>(new Transform())));
+    go->transform_ =
+        static_cast<Transform*>(go->Attach(std::unique_ptr<Component>(new Transform())));
     if (parent) {
         go->transform_->parent_ = parent;
         parent->children_.push_back(go->transform_);
@@ -285,7 +302,8 @@ GameObject* Engine::CloneTree(const GameObject& src, Transform* parent, CopyCont
         ctx.Add(sc->handle(), dc->handle());
         pairs.emplace_back(sc, dc);
     }
-    for (Transform* child : src.transform_->children_) CloneTree(child->gameObject(), dst->transform_, ctx, pairs);
+    for (Transform* child : src.transform_->children_)
+        CloneTree(child->gameObject(), dst->transform_, ctx, pairs);
     return dst;
 }
 
@@ -295,7 +313,8 @@ GameObject* Engine::Instantiate(const GameObject& original, Transform* parent) {
     std::vector<std::pair<const Component*, Component*>> pairs;
     pairs.reserve(16);
     GameObject* root = CloneTree(original, parent, ctx, pairs);
-    for (auto& [src, dst] : pairs) src->type().copy(*src, *dst, ctx);
+    for (auto& [src, dst] : pairs)
+        src->type().copy(*src, *dst, ctx);
     root->RefreshHierarchyFlags();
     batchRoots_.push_back(root->handle());
     EndBatch();
@@ -339,8 +358,10 @@ void Engine::ProcessDestroys() {
     if (!delayedDestroys_.empty()) {
         size_t kept = 0;
         for (size_t i = 0; i < delayedDestroys_.size(); ++i) {
-            if (time_ + 1e-7 >= delayedDestroys_[i].due) Destroy(ObjectTable::Resolve(delayedDestroys_[i].target));
-            else delayedDestroys_[kept++] = delayedDestroys_[i];
+            if (time_ + 1e-7 >= delayedDestroys_[i].due)
+                Destroy(ObjectTable::Resolve(delayedDestroys_[i].target));
+            else
+                delayedDestroys_[kept++] = delayedDestroys_[i];
         }
         delayedDestroys_.resize(kept);
     }
@@ -350,8 +371,10 @@ void Engine::ProcessDestroys() {
         for (Handle h : batch) {
             Object* o = ObjectTable::Resolve(h);
             if (!o) continue;
-            if (auto* go = dynamic_cast<GameObject*>(o)) DestroyObjectNow(*go);
-            else DestroyImmediate(o);
+            if (auto* go = dynamic_cast<GameObject*>(o))
+                DestroyObjectNow(*go);
+            else
+                DestroyImmediate(o);
         }
     }
 }
@@ -364,7 +387,8 @@ void Engine::TeardownComponent(Component& c) {
     }
     scheduler_.StopAll(c);
     scheduler_.CancelInvokes(c, nullptr);
-    if (c.awoken_ && &c != c.gameObject_->transform_) Guard(c, "OnDestroy", [&c] { c.OnDestroy(); });
+    if (c.awoken_ && &c != c.gameObject_->transform_)
+        Guard(c, "OnDestroy", [&c] { c.OnDestroy(); });
     RemoveFromLists(c);
 }
 
@@ -384,8 +408,10 @@ void Engine::RemoveFromLists(Component& c) {
 void Engine::DestroyObjectNow(GameObject& go) {
     go.destroyQueued_ = true;
     // Children first, each completely, then this object's components in order.
-    while (!go.transform_->children_.empty()) DestroyObjectNow(go.transform_->children_.back()->gameObject());
-    for (size_t i = 0; i < go.components_.size(); ++i) TeardownComponent(*go.components_[i]);
+    while (!go.transform_->children_.empty())
+        DestroyObjectNow(go.transform_->children_.back()->gameObject());
+    for (size_t i = 0; i < go.components_.size(); ++i)
+        TeardownComponent(*go.components_[i]);
     go.transform_->DetachFromParent();
     size_t slot = go.slot_;
     if (slot < objects_.size() && objects_[slot].get() == &go) {
@@ -411,7 +437,8 @@ void Engine::SweepLists() {
     }
     if (objectsDirty_) {
         std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o; });
-        for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
+        for (size_t i = 0; i < objects_.size(); ++i)
+            objects_[i]->slot_ = i;
         objectsDirty_ = false;
     }
 }
@@ -452,7 +479,8 @@ void Engine::ProcessSceneLoad() {
 
 bool Engine::LoadSceneNow(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= static_cast<int>(sceneNames_.size()) || !sceneBuilder_) {
-        Log::Error("Scene " + std::to_string(buildIndex) + " could not be loaded: it is not in the build");
+        Log::Error("Scene " + std::to_string(buildIndex) +
+                   " could not be loaded: it is not in the build");
         return false;
     }
     for (size_t i = 0; i < objects_.size(); ++i) {
@@ -500,7 +528,8 @@ void Engine::Reset() {
     physicsStepsLastFrame_ = 0;
     activeScene_ = -1;
     pendingLoads_.clear();
-    for (EngineSystem* s : systems_) s->OnReset();
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->OnReset();
 }
 
 // ---- Free functions -----------------------------------------------------------------------
@@ -509,8 +538,8 @@ GameObject* Instantiate(const GameObject& original, Transform* parent) {
     return Engine::Get().Instantiate(original, parent);
 }
 
-GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
-                        Transform* parent) {
+GameObject* Instantiate(const GameObject& original, const Vector3& position,
+                        const Quaternion& rotation, Transform* parent) {
     // Placed before its callbacks run, so Awake sees the final placement.
     Engine& e = Engine::Get();
     e.BeginBatch();
@@ -521,7 +550,11 @@ GameObject* Instantiate(const GameObject& original, const Vector3& position, con
     return copy;
 }
 
-void Destroy(Object* target, float delay) { Engine::Get().Destroy(target, delay); }
-void DontDestroyOnLoad(GameObject& object) { Engine::Get().DontDestroyOnLoad(object); }
+void Destroy(Object* target, float delay) {
+    Engine::Get().Destroy(target, delay);
+}
+void DontDestroyOnLoad(GameObject& object) {
+    Engine::Get().DontDestroyOnLoad(object);
+}
 
 }  // namespace ph

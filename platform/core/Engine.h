@@ -16,9 +16,10 @@ class CopyContext;
 
 // Platform modules (physics, input, rendering, services) plug into the frame loop through this.
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
-    virtual void OnPhysicsStep(float /*dt*/) {}  // after FixedUpdate: simulate, then report triggers
+    virtual void OnPhysicsStep(float /*dt*/) {
+    }  // after FixedUpdate: simulate, then report triggers
     virtual void OnInputLatch() {}
     virtual void OnRender() {}
     virtual void OnFrameEnd() {}  // after deferred destroys and scene loads
@@ -32,10 +33,21 @@ public:
 // Starts; input latch; Update; next-frame routines, due timed waits, due delayed calls; render;
 // end-of-frame routines; deferred destroys and scene loads.
 class Engine {
-public:
+  public:
     static Engine& Get();
 
-    enum class Phase { Idle, Time, Start, Physics, Input, Update, Routines, Render, EndOfFrame, Cleanup };
+    enum class Phase {
+        Idle,
+        Time,
+        Start,
+        Physics,
+        Input,
+        Update,
+        Routines,
+        Render,
+        EndOfFrame,
+        Cleanup
+    };
 
     // Runs one frame of `dt` real seconds.
     void Frame(double dt);
@@ -118,7 +130,7 @@ public:
     template <class Mutate>
     void ChangeHierarchy(GameObject& root, Mutate&& mutate);
 
-private:
+  private:
     Engine() = default;
     void ActivateComponent(Component& c);
     void DeactivateComponent(Component& c);
@@ -182,7 +194,8 @@ void Engine::ChangeHierarchy(GameObject& root, Mutate&& mutate) {
     root.RefreshHierarchyFlags();
     for (auto& [go, wasActive] : before) {
         if (wasActive && !go->activeInHierarchy())
-            for (size_t i = 0; i < go->components().size(); ++i) DeactivateComponent(*go->components()[i]);
+            for (size_t i = 0; i < go->components().size(); ++i)
+                DeactivateComponent(*go->components()[i]);
     }
     std::vector<Handle> activated;
     for (auto& [go, wasActive] : before)
@@ -197,8 +210,8 @@ void Engine::ChangeHierarchy(GameObject& root, Mutate&& mutate) {
 
 // Free functions game code uses, in the style of the engine API they model.
 GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
-GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
-                        Transform* parent = nullptr);
+GameObject* Instantiate(const GameObject& original, const Vector3& position,
+                        const Quaternion& rotation, Transform* parent = nullptr);
 template <class T>
 T* Instantiate(const T& component, Transform* parent = nullptr) {
     GameObject* copy = Instantiate(component.gameObject(), parent);

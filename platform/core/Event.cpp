@@ -12,12 +12,14 @@ void CallBinding(const EventBinding& b, const MethodArg& dynamicArg) {
     Component* c = type ? go->GetComponent(*type) : nullptr;
     const MethodEntry* m = c ? type->methods.Find(b.method) : nullptr;
     if (!m) {
-        Log::Error("Event binding " + b.component + "." + b.method + " on '" + go->name + "' cannot be called");
+        Log::Error("Event binding " + b.component + "." + b.method + " on '" + go->name +
+                   "' cannot be called");
         return;
     }
     MethodArg arg;
     if (!ConvertArg(b.hasArg ? b.arg : dynamicArg, m->arg, arg)) {
-        Log::Error("Event binding " + b.component + "." + b.method + " gets the wrong kind of argument");
+        Log::Error("Event binding " + b.component + "." + b.method +
+                   " gets the wrong kind of argument");
         return;
     }
     Engine::Get().Guard(*c, b.method.c_str(), [&] { m->call(*c, arg); });
@@ -26,14 +28,25 @@ void CallBinding(const EventBinding& b, const MethodArg& dynamicArg) {
 Json DumpBindings(const std::vector<EventBinding>& bindings) {
     Json out = Json::array();
     for (const auto& b : bindings) {
-        Json e = {{"target", DumpReference(b.target.get())}, {"component", b.component}, {"method", b.method}};
+        Json e = {{"target", DumpReference(b.target.get())},
+                  {"component", b.component},
+                  {"method", b.method}};
         if (b.hasArg) {
             switch (b.arg.kind) {
-                case ArgKind::Bool: e["arg"] = b.arg.b; break;
-                case ArgKind::Int: e["arg"] = b.arg.i; break;
-                case ArgKind::Float: e["arg"] = ShortestDouble(b.arg.f); break;
-                case ArgKind::String: e["arg"] = b.arg.s; break;
-                case ArgKind::None: break;
+                case ArgKind::Bool:
+                    e["arg"] = b.arg.b;
+                    break;
+                case ArgKind::Int:
+                    e["arg"] = b.arg.i;
+                    break;
+                case ArgKind::Float:
+                    e["arg"] = ShortestDouble(b.arg.f);
+                    break;
+                case ArgKind::String:
+                    e["arg"] = b.arg.s;
+                    break;
+                case ArgKind::None:
+                    break;
             }
         }
         out.push_back(std::move(e));
@@ -50,14 +63,15 @@ void LoadBindings(const Json& j, std::vector<EventBinding>& bindings, LoadContex
     for (size_t i = 0; i < j.size(); ++i) {
         ctx.PushIndex(i);
         const Json& e = j[i];
-        if (!e.is_object() || !e.contains("target") || !e.contains("component") || !e.contains("method") ||
-            !e["component"].is_string() || !e["method"].is_string()) {
+        if (!e.is_object() || !e.contains("target") || !e.contains("component") ||
+            !e.contains("method") || !e["component"].is_string() || !e["method"].is_string()) {
             ctx.Error("a binding needs \"target\", \"component\" and \"method\"");
             ctx.Pop();
             continue;
         }
         for (auto it = e.begin(); it != e.end(); ++it) {
-            if (it.key() != "target" && it.key() != "component" && it.key() != "method" && it.key() != "arg") {
+            if (it.key() != "target" && it.key() != "component" && it.key() != "method" &&
+                it.key() != "arg") {
                 ctx.Push(it.key());
                 ctx.Error("unknown field of a binding");
                 ctx.Pop();
@@ -87,10 +101,14 @@ void LoadBindings(const Json& j, std::vector<EventBinding>& bindings, LoadContex
         if (e.contains("arg")) {
             const Json& a = e["arg"];
             b.hasArg = true;
-            if (a.is_boolean()) b.arg = MethodArg::Bool(a.get<bool>());
-            else if (a.is_number_integer()) b.arg = MethodArg::Int(a.get<int>());
-            else if (a.is_number()) b.arg = MethodArg::Float(a.get<float>());
-            else if (a.is_string()) b.arg = MethodArg::String(a.get<std::string>());
+            if (a.is_boolean())
+                b.arg = MethodArg::Bool(a.get<bool>());
+            else if (a.is_number_integer())
+                b.arg = MethodArg::Int(a.get<int>());
+            else if (a.is_number())
+                b.arg = MethodArg::Float(a.get<float>());
+            else if (a.is_string())
+                b.arg = MethodArg::String(a.get<std::string>());
             else {
                 ctx.Push("arg");
                 ctx.Error("an argument is a boolean, a number or a string");
@@ -108,9 +126,11 @@ void LoadBindings(const Json& j, std::vector<EventBinding>& bindings, LoadContex
     }
 }
 
-void CopyBindings(const std::vector<EventBinding>& src, std::vector<EventBinding>& dst, const CopyContext& ctx) {
+void CopyBindings(const std::vector<EventBinding>& src, std::vector<EventBinding>& dst,
+                  const CopyContext& ctx) {
     dst = src;
-    for (auto& b : dst) b.target.SetHandle(ctx.Map(b.target.handle()));
+    for (auto& b : dst)
+        b.target.SetHandle(ctx.Map(b.target.handle()));
 }
 
 }  // namespace ph

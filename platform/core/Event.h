@@ -26,7 +26,7 @@ template <class... A>
 class EventOf {
     static_assert(sizeof...(A) <= 1, "events carry at most one value");
 
-public:
+  public:
     std::vector<EventBinding> bindings;
 
     void AddListener(std::function<void(A...)> fn) { listeners_.push_back(std::move(fn)); }
@@ -35,12 +35,14 @@ public:
 
     void Invoke(A... value) {
         MethodArg arg = ToArg(value...);
-        for (size_t i = 0; i < bindings.size(); ++i) CallBinding(bindings[i], arg);
+        for (size_t i = 0; i < bindings.size(); ++i)
+            CallBinding(bindings[i], arg);
         auto snapshot = listeners_;
-        for (auto& fn : snapshot) fn(value...);
+        for (auto& fn : snapshot)
+            fn(value...);
     }
 
-private:
+  private:
     static MethodArg ToArg() { return {}; }
     static MethodArg ToArg(bool v) { return MethodArg::Bool(v); }
     static MethodArg ToArg(int v) { return MethodArg::Int(v); }
@@ -54,7 +56,8 @@ using Event = EventOf<>;
 
 Json DumpBindings(const std::vector<EventBinding>& bindings);
 void LoadBindings(const Json& j, std::vector<EventBinding>& bindings, LoadContext& ctx);
-void CopyBindings(const std::vector<EventBinding>& src, std::vector<EventBinding>& dst, const CopyContext& ctx);
+void CopyBindings(const std::vector<EventBinding>& src, std::vector<EventBinding>& dst,
+                  const CopyContext& ctx);
 
 // Events are written as a list of {"target": path, "component": type, "method": name, "arg": v}.
 template <class... A>
@@ -63,7 +66,9 @@ struct FieldOps<EventOf<A...>> {
         CopyBindings(src.bindings, dst.bindings, ctx);
     }
     static Json Dump(const EventOf<A...>& e) { return DumpBindings(e.bindings); }
-    static void Load(const Json& j, EventOf<A...>& e, LoadContext& ctx) { LoadBindings(j, e.bindings, ctx); }
+    static void Load(const Json& j, EventOf<A...>& e, LoadContext& ctx) {
+        LoadBindings(j, e.bindings, ctx);
+    }
 };
 
 }  // namespace ph

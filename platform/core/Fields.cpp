@@ -55,13 +55,20 @@ double ShortestDouble(float f) {
 
 static const char* KindName(const Json& j) {
     switch (j.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "a boolean";
-        case Json::value_t::string: return "a string";
-        case Json::value_t::array: return "a list";
-        case Json::value_t::object: return "an object";
-        case Json::value_t::number_float: return "a number";
-        default: return "an integer";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return "a boolean";
+        case Json::value_t::string:
+            return "a string";
+        case Json::value_t::array:
+            return "a list";
+        case Json::value_t::object:
+            return "an object";
+        case Json::value_t::number_float:
+            return "a number";
+        default:
+            return "an integer";
     }
 }
 
@@ -72,30 +79,37 @@ void WrongType(LoadContext& ctx, const char* expected, const Json& got) {
 bool LoadFloats(const Json& j, float* out, size_t minCount, size_t maxCount, LoadContext& ctx) {
     bool ok = j.is_array() && j.size() >= minCount && j.size() <= maxCount;
     if (ok)
-        for (const auto& e : j) ok = ok && e.is_number();
+        for (const auto& e : j)
+            ok = ok && e.is_number();
     if (!ok) {
-        std::string want = minCount == maxCount ? std::to_string(minCount)
-                                                : std::to_string(minCount) + " or " + std::to_string(maxCount);
+        std::string want = minCount == maxCount
+                               ? std::to_string(minCount)
+                               : std::to_string(minCount) + " or " + std::to_string(maxCount);
         ctx.Error("expected a list of " + want + " numbers");
         return false;
     }
-    for (size_t i = 0; i < j.size(); ++i) out[i] = j[i].get<float>();
+    for (size_t i = 0; i < j.size(); ++i)
+        out[i] = j[i].get<float>();
     return true;
 }
 
 Json FieldOps<Quaternion>::Dump(const Quaternion& q) {
-    return Json::array({ShortestDouble(q.x), ShortestDouble(q.y), ShortestDouble(q.z), ShortestDouble(q.w)});
+    return Json::array(
+        {ShortestDouble(q.x), ShortestDouble(q.y), ShortestDouble(q.z), ShortestDouble(q.w)});
 }
 
 void FieldOps<Quaternion>::Load(const Json& j, Quaternion& q, LoadContext& ctx) {
     float v[4] = {0, 0, 0, 1};
     if (!LoadFloats(j, v, 3, 4, ctx)) return;
-    if (j.size() == 3) q = math::Euler(v[0], v[1], v[2]);
-    else q = glm::normalize(Quaternion(v[3], v[0], v[1], v[2]));
+    if (j.size() == 3)
+        q = math::Euler(v[0], v[1], v[2]);
+    else
+        q = glm::normalize(Quaternion(v[3], v[0], v[1], v[2]));
 }
 
 Json FieldOps<Color>::Dump(const Color& c) {
-    return Json::array({ShortestDouble(c.r), ShortestDouble(c.g), ShortestDouble(c.b), ShortestDouble(c.a)});
+    return Json::array(
+        {ShortestDouble(c.r), ShortestDouble(c.g), ShortestDouble(c.b), ShortestDouble(c.a)});
 }
 
 static int Hex(char ch) {
@@ -148,7 +162,9 @@ void FieldOps<LayerMask>::Load(const Json& j, LayerMask& m, LoadContext& ctx) {
     }
     LayerMask out;
     for (const auto& n : names) {
-        int layer = n.is_string() ? Layers::NameToLayer(n.get<std::string>()) : n.is_number_integer() ? n.get<int>() : -1;
+        int layer = n.is_string()           ? Layers::NameToLayer(n.get<std::string>())
+                    : n.is_number_integer() ? n.get<int>()
+                                            : -1;
         if (layer < 0 || layer >= 32) {
             ctx.Error("unknown layer " + n.dump());
             continue;

@@ -31,7 +31,7 @@ using Json = nlohmann::ordered_json;
 
 // Maps handles of a copied hierarchy to their copies; everything else maps to itself.
 class CopyContext {
-public:
+  public:
     void Add(Handle from, Handle to) { map_[Key(from)] = to; }
     Handle Map(Handle h) const {
         auto it = map_.find(Key(h));
@@ -39,7 +39,7 @@ public:
     }
     void Reserve(size_t n) { map_.reserve(n); }
 
-private:
+  private:
     static uint64_t Key(Handle h) { return uint64_t(h.index) << 32 | h.generation; }
     std::unordered_map<uint64_t, Handle> map_;
 };
@@ -47,7 +47,7 @@ private:
 // What loading needs from the content system: names resolved to objects, templates and assets,
 // and errors that carry the file and the JSON path of the value being read.
 class LoadContext {
-public:
+  public:
     virtual ~LoadContext() = default;
     virtual GameObject* ResolveObject(const std::string& path) = 0;
     virtual GameObject* ResolveTemplate(const std::string& name) = 0;
@@ -65,17 +65,19 @@ public:
 
     std::string file;  // named in every error
 
-private:
+  private:
     std::vector<std::string> path_;
     std::vector<std::string> errors_;
 };
 
 // A load context that resolves nothing: for values without references (the runner's `set`).
 class PlainLoadContext : public LoadContext {
-public:
+  public:
     GameObject* ResolveObject(const std::string&) override { return nullptr; }
     GameObject* ResolveTemplate(const std::string&) override { return nullptr; }
-    std::shared_ptr<Asset> ResolveAsset(const char*, const std::string&) override { return nullptr; }
+    std::shared_ptr<Asset> ResolveAsset(const char*, const std::string&) override {
+        return nullptr;
+    }
 };
 
 // The name a reference is dumped as: the target object's name.
@@ -87,7 +89,9 @@ template <class T, class Enable = void>
 struct FieldOps;  // no default: an unsupported field type is a compile error
 
 template <class S>
-concept FieldStruct = std::is_class_v<S> && requires(S& s) { &S::template fields<int>; };
+concept FieldStruct = std::is_class_v<S> && requires(S& s) {
+    &S::template fields<int>;
+};
 
 // Walks a field list pairwise: the field of `dst` and the field at the same offset in `src`.
 struct CopyVisitor {
@@ -96,7 +100,8 @@ struct CopyVisitor {
     const CopyContext& ctx;
     template <class F>
     void operator()(const char*, F& dst) {
-        const F& src = *reinterpret_cast<const F*>(srcBase + (reinterpret_cast<char*>(&dst) - dstBase));
+        const F& src =
+            *reinterpret_cast<const F*>(srcBase + (reinterpret_cast<char*>(&dst) - dstBase));
         FieldOps<F>::Copy(src, dst, ctx);
     }
     template <class G>
@@ -147,9 +152,13 @@ struct LoadVisitor {
 struct NameVisitor {
     std::vector<std::string> names;
     template <class F>
-    void operator()(const char* name, F&) { names.emplace_back(name); }
+    void operator()(const char* name, F&) {
+        names.emplace_back(name);
+    }
     template <class G>
-    void Property(const char* name, G&&) { names.emplace_back(name); }
+    void Property(const char* name, G&&) {
+        names.emplace_back(name);
+    }
 };
 
 template <class S>
@@ -188,19 +197,25 @@ template <>
 struct FieldOps<bool> : PlainCopy<bool> {
     static Json Dump(const bool& v) { return v; }
     static void Load(const Json& j, bool& v, LoadContext& ctx) {
-        if (j.is_boolean()) v = j.get<bool>();
-        else WrongType(ctx, "a boolean", j);
+        if (j.is_boolean())
+            v = j.get<bool>();
+        else
+            WrongType(ctx, "a boolean", j);
     }
 };
 
 template <class I>
-struct FieldOps<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> : PlainCopy<I> {
+struct FieldOps<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>>
+    : PlainCopy<I> {
     static Json Dump(const I& v) { return v; }
     static void Load(const Json& j, I& v, LoadContext& ctx) {
-        if (j.is_number_integer()) v = j.get<I>();
-        else if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<I>(j.get<double>())))
+        if (j.is_number_integer())
+            v = j.get<I>();
+        else if (j.is_number_float() &&
+                 j.get<double>() == static_cast<double>(static_cast<I>(j.get<double>())))
             v = static_cast<I>(j.get<double>());
-        else WrongType(ctx, "an integer", j);
+        else
+            WrongType(ctx, "an integer", j);
     }
 };
 
@@ -208,8 +223,10 @@ template <>
 struct FieldOps<float> : PlainCopy<float> {
     static Json Dump(const float& v) { return ShortestDouble(v); }
     static void Load(const Json& j, float& v, LoadContext& ctx) {
-        if (j.is_number()) v = j.get<float>();
-        else WrongType(ctx, "a number", j);
+        if (j.is_number())
+            v = j.get<float>();
+        else
+            WrongType(ctx, "a number", j);
     }
 };
 
@@ -217,8 +234,10 @@ template <>
 struct FieldOps<double> : PlainCopy<double> {
     static Json Dump(const double& v) { return v; }
     static void Load(const Json& j, double& v, LoadContext& ctx) {
-        if (j.is_number()) v = j.get<double>();
-        else WrongType(ctx, "a number", j);
+        if (j.is_number())
+            v = j.get<double>();
+        else
+            WrongType(ctx, "a number", j);
     }
 };
 
@@ -226,8 +245,10 @@ template <>
 struct FieldOps<std::string> : PlainCopy<std::string> {
     static Json Dump(const std::string& v) { return v; }
     static void Load(const Json& j, std::string& v, LoadContext& ctx) {
-        if (j.is_string()) v = j.get<std::string>();
-        else WrongType(ctx, "a string", j);
+        if (j.is_string())
+            v = j.get<std::string>();
+        else
+            WrongType(ctx, "a string", j);
     }
 };
 
@@ -235,22 +256,31 @@ bool LoadFloats(const Json& j, float* out, size_t minCount, size_t maxCount, Loa
 
 template <>
 struct FieldOps<Vector2> : PlainCopy<Vector2> {
-    static Json Dump(const Vector2& v) { return Json::array({ShortestDouble(v.x), ShortestDouble(v.y)}); }
-    static void Load(const Json& j, Vector2& v, LoadContext& ctx) { LoadFloats(j, &v.x, 2, 2, ctx); }
+    static Json Dump(const Vector2& v) {
+        return Json::array({ShortestDouble(v.x), ShortestDouble(v.y)});
+    }
+    static void Load(const Json& j, Vector2& v, LoadContext& ctx) {
+        LoadFloats(j, &v.x, 2, 2, ctx);
+    }
 };
 template <>
 struct FieldOps<Vector3> : PlainCopy<Vector3> {
     static Json Dump(const Vector3& v) {
         return Json::array({ShortestDouble(v.x), ShortestDouble(v.y), ShortestDouble(v.z)});
     }
-    static void Load(const Json& j, Vector3& v, LoadContext& ctx) { LoadFloats(j, &v.x, 3, 3, ctx); }
+    static void Load(const Json& j, Vector3& v, LoadContext& ctx) {
+        LoadFloats(j, &v.x, 3, 3, ctx);
+    }
 };
 template <>
 struct FieldOps<Vector4> : PlainCopy<Vector4> {
     static Json Dump(const Vector4& v) {
-        return Json::array({ShortestDouble(v.x), ShortestDouble(v.y), ShortestDouble(v.z), ShortestDouble(v.w)});
+        return Json::array(
+            {ShortestDouble(v.x), ShortestDouble(v.y), ShortestDouble(v.z), ShortestDouble(v.w)});
     }
-    static void Load(const Json& j, Vector4& v, LoadContext& ctx) { LoadFloats(j, &v.x, 4, 4, ctx); }
+    static void Load(const Json& j, Vector4& v, LoadContext& ctx) {
+        LoadFloats(j, &v.x, 4, 4, ctx);
+    }
 };
 // Quaternions are written [x, y, z, w]; three numbers are read as Euler angles in degrees.
 template <>
@@ -277,8 +307,10 @@ struct FieldOps<E> : PlainCopy<E> {
     static void Load(const Json& j, E& v, LoadContext& ctx) {
         const EnumInfo& info = EnumInfoFor<E>();
         if (j.is_string()) {
-            if (auto value = info.ValueOf(j.get<std::string>())) v = static_cast<E>(*value);
-            else ctx.Error("\"" + j.get<std::string>() + "\" is not a " + info.typeName());
+            if (auto value = info.ValueOf(j.get<std::string>()))
+                v = static_cast<E>(*value);
+            else
+                ctx.Error("\"" + j.get<std::string>() + "\" is not a " + info.typeName());
         } else if (j.is_number_integer()) {
             v = static_cast<E>(j.get<int>());
         } else {
@@ -334,7 +366,8 @@ struct FieldOps<TemplateRef<T>> {
             std::string name = j.get<std::string>();
             GameObject* go = ctx.ResolveTemplate(name);
             if (!go) ctx.Error("no template named \"" + name + "\"");
-            r = TemplateRef<T>(static_cast<T*>(ReferenceTarget<T>(go, ctx, "template \"" + name + "\"")));
+            r = TemplateRef<T>(
+                static_cast<T*>(ReferenceTarget<T>(go, ctx, "template \"" + name + "\"")));
         } else {
             WrongType(ctx, "a template name or null", j);
         }
@@ -366,11 +399,13 @@ template <class E>
 struct FieldOps<std::vector<E>> {
     static void Copy(const std::vector<E>& src, std::vector<E>& dst, const CopyContext& ctx) {
         dst.resize(src.size());
-        for (size_t i = 0; i < src.size(); ++i) FieldOps<E>::Copy(src[i], dst[i], ctx);
+        for (size_t i = 0; i < src.size(); ++i)
+            FieldOps<E>::Copy(src[i], dst[i], ctx);
     }
     static Json Dump(const std::vector<E>& v) {
         Json out = Json::array();
-        for (const E& e : v) out.push_back(FieldOps<E>::Dump(e));
+        for (const E& e : v)
+            out.push_back(FieldOps<E>::Dump(e));
         return out;
     }
     static void Load(const Json& j, std::vector<E>& v, LoadContext& ctx) {

@@ -9,12 +9,14 @@ GameObject::GameObject(std::string n, int scene) : name(std::move(n)), scene_(sc
 
 GameObject::~GameObject() {
     // Components go first (reverse order), the transform last.
-    while (!components_.empty()) components_.pop_back();
+    while (!components_.empty())
+        components_.pop_back();
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     Engine& e = Engine::Get();
-    return e.CreateObject(std::move(name), parent, parent ? parent->gameObject().scene() : e.activeScene());
+    return e.CreateObject(std::move(name), parent,
+                          parent ? parent->gameObject().scene() : e.activeScene());
 }
 
 GameObject* GameObject::CreateTemplate(std::string name) {
@@ -46,7 +48,8 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
 
 int GameObject::scene() const {
     const Transform* t = transform_;
-    while (t->parent()) t = t->parent();
+    while (t->parent())
+        t = t->parent();
     return t->gameObject().scene_;
 }
 
@@ -59,7 +62,8 @@ void GameObject::RefreshHierarchyFlags() {
     const Transform* p = transform_->parent();
     bool parentActive = p ? p->gameObject().activeInHierarchy_ : scene_ != kTemplateScene;
     activeInHierarchy_ = activeSelf_ && parentActive;
-    for (Transform* child : transform_->children()) child->gameObject().RefreshHierarchyFlags();
+    for (Transform* child : transform_->children())
+        child->gameObject().RefreshHierarchyFlags();
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {

@@ -17,7 +17,7 @@ inline constexpr int kTemplateScene = -2;    // a template: copied, never awoken
 
 // A named node of the scene: active flag, layer, a Transform and an ordered list of components.
 class GameObject : public Object {
-public:
+  public:
     std::string name;
     int layer = 0;
     std::string tag = "Untagged";
@@ -39,15 +39,21 @@ public:
     int scene() const;
     bool isTemplate() const { return scene() == kTemplateScene; }
 
-    template <class T> T* AddComponent();
+    template <class T>
+    T* AddComponent();
     Component* AddComponent(const TypeInfo& type);
 
-    template <class T> T* GetComponent() const;
+    template <class T>
+    T* GetComponent() const;
     Component* GetComponent(const TypeInfo& type) const;
-    template <class T> std::vector<T*> GetComponents() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> T* GetComponentInParent(bool includeInactive = false) const;
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
@@ -55,21 +61,22 @@ public:
 
     ~GameObject() override;
 
-private:
+  private:
     friend class Engine;
     friend class Transform;
     GameObject(std::string name, int scene);
 
     Component* Attach(std::unique_ptr<Component> component);
     void RefreshHierarchyFlags();
-    template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
 
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyQueued_ = false;
-    int scene_ = 0;  // meaningful on roots; children follow their root
+    int scene_ = 0;    // meaningful on roots; children follow their root
     size_t slot_ = 0;  // index in the engine's object list
 };
 

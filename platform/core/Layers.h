@@ -14,7 +14,7 @@ struct LayerMask {
 
 // The 32 named layers of the build. "Default" is 0 and "UI" is 5; content names the rest.
 class Layers {
-public:
+  public:
     static int NameToLayer(std::string_view name);  // -1 when unknown
     static std::string LayerToName(int layer);      // empty when unnamed
     static void Define(int layer, std::string name);

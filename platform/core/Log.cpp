@@ -11,13 +11,25 @@ std::vector<Log::Line>& Storage() {
 bool g_echo = false;
 }  // namespace
 
-void Log::Info(std::string_view text) { Add(Level::Info, text); }
-void Log::Warning(std::string_view text) { Add(Level::Warning, text); }
-void Log::Error(std::string_view text) { Add(Level::Error, text); }
+void Log::Info(std::string_view text) {
+    Add(Level::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Add(Level::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Add(Level::Error, text);
+}
 
-const std::vector<Log::Line>& Log::Lines() { return Storage(); }
-void Log::Clear() { Storage().clear(); }
-void Log::SetEcho(bool echo) { g_echo = echo; }
+const std::vector<Log::Line>& Log::Lines() {
+    return Storage();
+}
+void Log::Clear() {
+    Storage().clear();
+}
+void Log::SetEcho(bool echo) {
+    g_echo = echo;
+}
 
 bool Log::Contains(std::string_view text, size_t from) {
     const auto& lines = Storage();
@@ -29,7 +41,9 @@ bool Log::Contains(std::string_view text, size_t from) {
 void Log::Add(Level level, std::string_view text) {
     Storage().push_back({level, std::string(text)});
     if (g_echo) {
-        const char* tag = level == Level::Error ? "error: " : level == Level::Warning ? "warning: " : "";
+        const char* tag = level == Level::Error     ? "error: "
+                          : level == Level::Warning ? "warning: "
+                                                    : "";
         std::fprintf(stderr, "%s%.*s\n", tag, static_cast<int>(text.size()), text.data());
     }
 }

@@ -7,7 +7,7 @@ namespace ph {
 
 // The engine's log: every line is kept so tests and the scenario runner can read what was said.
 class Log {
-public:
+  public:
     enum class Level { Info, Warning, Error };
     struct Line {
         Level level;
@@ -26,7 +26,7 @@ public:
     // True when some line with exactly this text was logged at or after index `from`.
     static bool Contains(std::string_view text, size_t from = 0);
 
-private:
+  private:
     static void Add(Level level, std::string_view text);
 };
 

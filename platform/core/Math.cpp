@@ -11,31 +11,50 @@ namespace ph {
 
 Color Color::Lerp(const Color& a, const Color& b, float t) {
     t = math::Clamp01(t);
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+            a.a + (b.a - a.a) * t};
 }
-Color operator*(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a * k}; }
-Color operator*(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-Color operator+(const Color& a, const Color& b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
+Color operator*(const Color& c, float k) {
+    return {c.r * k, c.g * k, c.b * k, c.a * k};
+}
+Color operator*(const Color& a, const Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+Color operator+(const Color& a, const Color& b) {
+    return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a};
+}
 
 namespace math {
 
-float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+float Clamp01(float v) {
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 float MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;
     return current + (target > current ? maxDelta : -maxDelta);
 }
 
-Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * Clamp01(t); }
-Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
+Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
+    return a + (b - a) * t;
+}
 Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistance) {
     Vector3 d = target - current;
     float len = glm::length(d);
     if (len <= maxDistance || len == 0.0f) return target;
     return current + d / len * maxDistance;
 }
-float Distance(const Vector3& a, const Vector3& b) { return glm::length(a - b); }
-float Magnitude(const Vector3& v) { return glm::length(v); }
+float Distance(const Vector3& a, const Vector3& b) {
+    return glm::length(a - b);
+}
+float Magnitude(const Vector3& v) {
+    return glm::length(v);
+}
 Vector3 Normalized(const Vector3& v) {
     float len = glm::length(v);
     return len > 1e-5f ? v / len : Vector3(0);
@@ -47,7 +66,9 @@ float Angle(const Vector3& from, const Vector3& to) {
     return std::acos(c) * kRad2Deg;
 }
 
-Quaternion Identity() { return Quaternion(1, 0, 0, 0); }
+Quaternion Identity() {
+    return Quaternion(1, 0, 0, 0);
+}
 
 Quaternion Euler(float x, float y, float z) {
     Quaternion qx = glm::angleAxis(x * kDeg2Rad, Vector3(1, 0, 0));
@@ -55,7 +76,9 @@ Quaternion Euler(float x, float y, float z) {
     Quaternion qz = glm::angleAxis(z * kDeg2Rad, Vector3(0, 0, 1));
     return qy * qx * qz;
 }
-Quaternion Euler(const Vector3& d) { return Euler(d.x, d.y, d.z); }
+Quaternion Euler(const Vector3& d) {
+    return Euler(d.x, d.y, d.z);
+}
 
 static float Wrap360(float deg) {
     float r = std::fmod(deg, 360.0f);
@@ -124,7 +147,9 @@ Quaternion FromToRotation(const Vector3& from, const Vector3& to) {
     return glm::normalize(glm::rotation(a, b));
 }
 
-double RoundHalfEven(double v) { return std::nearbyint(v); }  // default rounding mode is to-even
+double RoundHalfEven(double v) {
+    return std::nearbyint(v);
+}  // default rounding mode is to-even
 
 bool Approximately(float a, float b) {
     float tol = std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),

@@ -37,7 +37,7 @@ Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t);
 Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistance);
 float Distance(const Vector3& a, const Vector3& b);
 float Magnitude(const Vector3& v);
-Vector3 Normalized(const Vector3& v);  // zero for a (near) zero vector
+Vector3 Normalized(const Vector3& v);                 // zero for a (near) zero vector
 float Angle(const Vector3& from, const Vector3& to);  // degrees, 0..180
 
 Quaternion Identity();

@@ -26,10 +26,30 @@ struct MethodArg {
     float f = 0;
     std::string s;
 
-    static MethodArg Bool(bool v) { MethodArg a; a.kind = ArgKind::Bool; a.b = v; return a; }
-    static MethodArg Int(int v) { MethodArg a; a.kind = ArgKind::Int; a.i = v; return a; }
-    static MethodArg Float(float v) { MethodArg a; a.kind = ArgKind::Float; a.f = v; return a; }
-    static MethodArg String(std::string v) { MethodArg a; a.kind = ArgKind::String; a.s = std::move(v); return a; }
+    static MethodArg Bool(bool v) {
+        MethodArg a;
+        a.kind = ArgKind::Bool;
+        a.b = v;
+        return a;
+    }
+    static MethodArg Int(int v) {
+        MethodArg a;
+        a.kind = ArgKind::Int;
+        a.i = v;
+        return a;
+    }
+    static MethodArg Float(float v) {
+        MethodArg a;
+        a.kind = ArgKind::Float;
+        a.f = v;
+        return a;
+    }
+    static MethodArg String(std::string v) {
+        MethodArg a;
+        a.kind = ArgKind::String;
+        a.s = std::move(v);
+        return a;
+    }
 };
 
 const char* ArgKindName(ArgKind kind);
@@ -41,18 +61,18 @@ struct MethodEntry {
 };
 
 class MethodTable {
-public:
+  public:
     void Add(MethodEntry entry);
     const MethodEntry* Find(std::string_view name) const;
     const std::vector<MethodEntry>& entries() const { return entries_; }
 
-private:
+  private:
     std::vector<MethodEntry> entries_;
 };
 
 template <class T>
 class MethodBuilder {
-public:
+  public:
     explicit MethodBuilder(MethodTable& table) : table_(table) {}
 
     template <class C, class R>
@@ -80,7 +100,7 @@ public:
         Add(name, ArgKind::String, [fn](Component& c, const MethodArg& a) { (Self(c).*fn)(a.s); });
     }
 
-private:
+  private:
     static T& Self(Component& c) { return static_cast<T&>(c); }
     void Add(const char* name, ArgKind kind, std::function<void(Component&, const MethodArg&)> fn) {
         table_.Add({name, kind, std::move(fn)});

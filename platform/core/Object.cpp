@@ -20,7 +20,9 @@ Table& table() {
 }  // namespace
 
 Object::Object() : handle_(ObjectTable::Register(this)) {}
-Object::~Object() { ObjectTable::Unregister(handle_); }
+Object::~Object() {
+    ObjectTable::Unregister(handle_);
+}
 
 Object* ObjectTable::Resolve(Handle h) {
     const Table& t = table();
@@ -29,7 +31,9 @@ Object* ObjectTable::Resolve(Handle h) {
     return s.generation == h.generation ? s.object : nullptr;
 }
 
-size_t ObjectTable::LiveCount() { return table().live; }
+size_t ObjectTable::LiveCount() {
+    return table().live;
+}
 
 Handle ObjectTable::Register(Object* object) {
     Table& t = table();

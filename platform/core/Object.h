@@ -16,27 +16,27 @@ struct Handle {
 
 // Base of everything a Ref can point at: game objects and components.
 class Object {
-public:
+  public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
     Handle handle() const { return handle_; }
 
-protected:
+  protected:
     Object();
 
-private:
+  private:
     Handle handle_;
 };
 
 // The table that turns handles back into live objects.
 class ObjectTable {
-public:
+  public:
     static Object* Resolve(Handle h);
     static size_t LiveCount();
 
-private:
+  private:
     friend class Object;
     static Handle Register(Object* object);
     static void Unregister(Handle h);

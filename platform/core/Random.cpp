@@ -19,24 +19,31 @@ uint32_t SplitMix(uint32_t& x) {
 
 State Seeded(uint32_t seed) {
     State st;
-    for (uint32_t& v : st.s) v = SplitMix(seed);
+    for (uint32_t& v : st.s)
+        v = SplitMix(seed);
     if ((st.s[0] | st.s[1] | st.s[2] | st.s[3]) == 0) st.s[0] = 1;
     return st;
 }
 
 State& Generator() {
-    static State st = Seeded(static_cast<uint32_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count()));
+    static State st =
+        Seeded(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     return st;
 }
 
-uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+uint32_t Rotl(uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 // [0, 1) with 24 bits.
-float Unit() { return static_cast<float>(Random::NextUInt() >> 8) * (1.0f / 16777216.0f); }
+float Unit() {
+    return static_cast<float>(Random::NextUInt() >> 8) * (1.0f / 16777216.0f);
+}
 }  // namespace
 
-void Random::InitState(uint32_t seed) { Generator() = Seeded(seed); }
+void Random::InitState(uint32_t seed) {
+    Generator() = Seeded(seed);
+}
 
 uint32_t Random::NextUInt() {
     uint32_t* s = Generator().s;
@@ -58,10 +65,13 @@ int Random::Range(int minInclusive, int maxExclusive) {
     uint64_t span = reversed ? uint64_t(int64_t(minInclusive) - maxExclusive)
                              : uint64_t(int64_t(maxExclusive) - minInclusive);
     uint64_t k = (uint64_t(NextUInt()) * span) >> 32;
-    return reversed ? int(int64_t(minInclusive) - int64_t(k)) : int(int64_t(minInclusive) + int64_t(k));
+    return reversed ? int(int64_t(minInclusive) - int64_t(k))
+                    : int(int64_t(minInclusive) + int64_t(k));
 }
 
-float Random::value() { return static_cast<float>(NextUInt() >> 8) * (1.0f / 16777215.0f); }
+float Random::value() {
+    return static_cast<float>(NextUInt() >> 8) * (1.0f / 16777215.0f);
+}
 
 float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * value();
@@ -93,7 +103,8 @@ Quaternion Random::rotation() {
     // Uniform over rotations: three uniforms mapped onto the unit 3-sphere.
     float u1 = Unit(), u2 = Unit() * 6.2831853f, u3 = Unit() * 6.2831853f;
     float a = std::sqrt(1 - u1), b = std::sqrt(u1);
-    return glm::normalize(Quaternion(b * std::cos(u3), a * std::sin(u2), a * std::cos(u2), b * std::sin(u3)));
+    return glm::normalize(
+        Quaternion(b * std::cos(u3), a * std::sin(u2), a * std::cos(u2), b * std::sin(u3)));
 }
 
 }  // namespace ph

@@ -8,7 +8,7 @@ namespace ph {
 // The engine's random generator. Integer ranges exclude their upper bound, float ranges include
 // both ends. The runner seeds it for repeatable runs; game code never does.
 class Random {
-public:
+  public:
     static void InitState(uint32_t seed);
     static int Range(int minInclusive, int maxExclusive);
     static float Range(float minInclusive, float maxInclusive);

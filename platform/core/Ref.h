@@ -11,7 +11,7 @@ namespace ph {
 // Thrown when game code goes through a Ref whose target is gone. The engine catches it at the
 // callback that caused it and logs a line, so one broken reference never stops the game.
 class NullReferenceError : public std::runtime_error {
-public:
+  public:
     explicit NullReferenceError(const std::string& what) : std::runtime_error(what) {}
 };
 
@@ -19,7 +19,7 @@ public:
 // Fields that point at other objects are Refs; raw pointers live only inside one call.
 template <class T>
 class Ref {
-public:
+  public:
     using element_type = T;
 
     Ref() = default;
@@ -45,10 +45,11 @@ public:
     Handle handle() const { return handle_; }
     void SetHandle(Handle h) { handle_ = h; }
 
-private:
+  private:
     T* Checked() const {
         T* p = get();
-        if (!p) throw NullReferenceError("a reference was followed to an object that does not exist");
+        if (!p)
+            throw NullReferenceError("a reference was followed to an object that does not exist");
         return p;
     }
     Handle handle_;
@@ -58,7 +59,7 @@ private:
 // files resolve it by template name instead of by object path.
 template <class T>
 class TemplateRef : public Ref<T> {
-public:
+  public:
     using Ref<T>::Ref;
     TemplateRef(const Ref<T>& r) : Ref<T>(r) {}
 };

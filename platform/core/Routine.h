@@ -28,7 +28,7 @@ struct RoutineHandle {
 void SetActiveRoutine(uint32_t record, std::coroutine_handle<> active);
 
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -86,7 +86,7 @@ public:
         return h;
     }
 
-private:
+  private:
     explicit Routine(Handle h) : handle_(h) {}
     Handle handle_;
 };

@@ -24,7 +24,8 @@ int SceneManager::BuildIndexOf(std::string_view name) {
 
 static bool CheckIndex(int buildIndex) {
     if (buildIndex >= 0 && buildIndex < SceneManager::sceneCountInBuildSettings()) return true;
-    Log::Error("Scene " + std::to_string(buildIndex) + " could not be loaded: it is not in the build");
+    Log::Error("Scene " + std::to_string(buildIndex) +
+               " could not be loaded: it is not in the build");
     return false;
 }
 
@@ -34,8 +35,10 @@ void SceneManager::LoadScene(int buildIndex) {
 
 void SceneManager::LoadScene(std::string_view name) {
     int i = BuildIndexOf(name);
-    if (i < 0) Log::Error("Scene '" + std::string(name) + "' could not be loaded: it is not in the build");
-    else LoadScene(i);
+    if (i < 0)
+        Log::Error("Scene '" + std::string(name) + "' could not be loaded: it is not in the build");
+    else
+        LoadScene(i);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {

@@ -15,7 +15,7 @@ struct Scene {
 // A background scene load: progress runs from 0 to 0.9 while loading and is 1 once the new scene
 // has replaced the old one.
 class AsyncOperation {
-public:
+  public:
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
     bool allowSceneActivation = true;
@@ -26,7 +26,7 @@ public:
         done_ = true;
     }
 
-private:
+  private:
     float progress_ = 0;
     bool done_ = false;
 };
@@ -34,7 +34,7 @@ private:
 // Loads scenes of the build by number or name. A load replaces every object that is not kept
 // with DontDestroyOnLoad; it happens at the end of the frame in which it was asked for.
 class SceneManager {
-public:
+  public:
     static int sceneCountInBuildSettings();
     static Scene GetActiveScene();
     static int BuildIndexOf(std::string_view name);  // -1 when not in the build

@@ -110,8 +110,10 @@ void Scheduler::Stop(RoutineHandle routine) {
     if (routine.index >= records_.size()) return;
     Record& r = records_[routine.index];
     if (!r.used || r.generation != routine.generation) return;
-    if (r.running) r.stopped = true;
-    else Free(routine.index);
+    if (r.running)
+        r.stopped = true;
+    else
+        Free(routine.index);
 }
 
 void Scheduler::StopAll(Component& owner) {
@@ -119,8 +121,10 @@ void Scheduler::StopAll(Component& owner) {
     for (uint32_t i = 0; i < records_.size() && owner.routineCount_ > 0; ++i) {
         Record& r = records_[i];
         if (!r.used || r.owner != &owner) continue;
-        if (r.running) r.stopped = true;
-        else Free(i);
+        if (r.running)
+            r.stopped = true;
+        else
+            Free(i);
     }
 }
 
@@ -137,9 +141,15 @@ Scheduler::Entry Scheduler::EntryFor(uint32_t record, uint64_t stamp) const {
 void Scheduler::Wait(uint32_t record, WaitKind kind, double seconds) {
     if (record >= records_.size() || !records_[record].used) return;
     switch (kind) {
-        case WaitKind::NextFrame: nextFrame_.push_back(EntryFor(record, updateCount_)); break;
-        case WaitKind::NextPhysicsStep: physics_.push_back(EntryFor(record, physicsCount_)); break;
-        case WaitKind::EndOfFrame: endOfFrame_.push_back(EntryFor(record, endOfFrameCount_)); break;
+        case WaitKind::NextFrame:
+            nextFrame_.push_back(EntryFor(record, updateCount_));
+            break;
+        case WaitKind::NextPhysicsStep:
+            physics_.push_back(EntryFor(record, physicsCount_));
+            break;
+        case WaitKind::EndOfFrame:
+            endOfFrame_.push_back(EntryFor(record, endOfFrameCount_));
+            break;
         case WaitKind::Seconds:
             // Stamped with the frame: even a wait of 0 s resumes in a later frame.
             timed_.push_back({EntryFor(record, static_cast<uint64_t>(Engine::Get().frameCount())),
@@ -152,8 +162,10 @@ void Scheduler::ResumePhysicsStep() {
     ++physicsCount_;
     work_.swap(physics_);
     for (const Entry& e : work_) {
-        if (e.stamp < physicsCount_) Resume(e);
-        else physics_.push_back(e);
+        if (e.stamp < physicsCount_)
+            Resume(e);
+        else
+            physics_.push_back(e);
     }
     work_.clear();
 }
@@ -161,22 +173,27 @@ void Scheduler::ResumePhysicsStep() {
 void Scheduler::ResumeFrame(double now) {
     work_.swap(nextFrame_);
     for (const Entry& e : work_) {
-        if (e.stamp < updateCount_) Resume(e);
-        else nextFrame_.push_back(e);
+        if (e.stamp < updateCount_)
+            Resume(e);
+        else
+            nextFrame_.push_back(e);
     }
     work_.clear();
 
     const auto frame = static_cast<uint64_t>(Engine::Get().frameCount());
     timedWork_.swap(timed_);
     for (const TimedEntry& t : timedWork_) {
-        if (t.entry.stamp < frame && now + kTimeEpsilon >= t.wake) timedDue_.push_back(t);
-        else timed_.push_back(t);
+        if (t.entry.stamp < frame && now + kTimeEpsilon >= t.wake)
+            timedDue_.push_back(t);
+        else
+            timed_.push_back(t);
     }
     timedWork_.clear();
     std::sort(timedDue_.begin(), timedDue_.end(), [](const TimedEntry& a, const TimedEntry& b) {
         return a.wake != b.wake ? a.wake < b.wake : a.seq < b.seq;
     });
-    for (const TimedEntry& t : timedDue_) Resume(t.entry);
+    for (const TimedEntry& t : timedDue_)
+        Resume(t.entry);
     timedDue_.clear();
 }
 
@@ -184,15 +201,18 @@ void Scheduler::ResumeEndOfFrame() {
     ++endOfFrameCount_;
     work_.swap(endOfFrame_);
     for (const Entry& e : work_) {
-        if (e.stamp < endOfFrameCount_) Resume(e);
-        else endOfFrame_.push_back(e);
+        if (e.stamp < endOfFrameCount_)
+            Resume(e);
+        else
+            endOfFrame_.push_back(e);
     }
     work_.clear();
 }
 
 void Scheduler::Invoke(Component& target, const MethodEntry& method, double now, double delay,
                        double period, bool repeating) {
-    invokes_.push_back({target.handle(), &method, now + std::max(0.0, delay), period, seq_++, repeating, false});
+    invokes_.push_back(
+        {target.handle(), &method, now + std::max(0.0, delay), period, seq_++, repeating, false});
 }
 
 void Scheduler::CancelInvokes(const Component& target, const std::string_view* method) {
@@ -216,20 +236,25 @@ void Scheduler::RunDueInvokes(double now) {
     // Calls scheduled while these run are appended after `n` and wait for a later frame.
     size_t n = invokes_.size(), kept = 0;
     for (size_t i = 0; i < n; ++i) {
-        if (now + kTimeEpsilon >= invokes_[i].due) invokesDue_.push_back(invokes_[i]);
-        else invokes_[kept++] = invokes_[i];
+        if (now + kTimeEpsilon >= invokes_[i].due)
+            invokesDue_.push_back(invokes_[i]);
+        else
+            invokes_[kept++] = invokes_[i];
     }
     if (invokesDue_.empty()) return;
-    invokes_.erase(invokes_.begin() + static_cast<std::ptrdiff_t>(kept), invokes_.begin() + static_cast<std::ptrdiff_t>(n));
-    std::sort(invokesDue_.begin(), invokesDue_.end(), [](const InvokeEntry& a, const InvokeEntry& b) {
-        return a.due != b.due ? a.due < b.due : a.seq < b.seq;
-    });
+    invokes_.erase(invokes_.begin() + static_cast<std::ptrdiff_t>(kept),
+                   invokes_.begin() + static_cast<std::ptrdiff_t>(n));
+    std::sort(invokesDue_.begin(), invokesDue_.end(),
+              [](const InvokeEntry& a, const InvokeEntry& b) {
+                  return a.due != b.due ? a.due < b.due : a.seq < b.seq;
+              });
     for (size_t i = 0; i < invokesDue_.size(); ++i) {
         if (invokesDue_[i].cancelled) continue;
         auto* target = static_cast<Component*>(ObjectTable::Resolve(invokesDue_[i].target));
         if (!target) continue;  // dead targets are dropped silently
         const MethodEntry* method = invokesDue_[i].method;
-        Engine::Get().Guard(*target, method->name.c_str(), [&] { method->call(*target, MethodArg{}); });
+        Engine::Get().Guard(*target, method->name.c_str(),
+                            [&] { method->call(*target, MethodArg{}); });
         InvokeEntry& e = invokesDue_[i];
         if (e.repeating && !e.cancelled && ObjectTable::Resolve(e.target)) {
             InvokeEntry next = e;

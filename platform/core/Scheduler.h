@@ -15,7 +15,7 @@ struct MethodEntry;
 // phase counter it was queued in, so a routine never resumes twice in one phase and a wait queued
 // during Update resumes in the next frame.
 class Scheduler {
-public:
+  public:
     RoutineHandle Start(Component& owner, Routine routine);
     void Stop(RoutineHandle routine);
     void StopAll(Component& owner);
@@ -31,18 +31,18 @@ public:
     void ResumeEndOfFrame();
 
     // Delayed calls.
-    void Invoke(Component& target, const MethodEntry& method, double now, double delay, double period,
-                bool repeating);
+    void Invoke(Component& target, const MethodEntry& method, double now, double delay,
+                double period, bool repeating);
     void CancelInvokes(const Component& target, const std::string_view* method);
     bool IsInvoking(const Component& target, std::string_view method) const;
     void RunDueInvokes(double now);
 
     void Clear();
 
-private:
+  private:
     friend void SetActiveRoutine(uint32_t record, std::coroutine_handle<> active);
     struct Record {
-        Routine::Handle handle;          // the outermost routine: owns the chain, tells when it ended
+        Routine::Handle handle;  // the outermost routine: owns the chain, tells when it ended
         std::coroutine_handle<> active;  // the innermost routine of the chain: the one to resume
         Component* owner = nullptr;
         uint32_t generation = 1;

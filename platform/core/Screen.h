@@ -4,7 +4,7 @@ namespace ph {
 
 // Size of the game's drawing surface in pixels; the backend or the runner sets it.
 class Screen {
-public:
+  public:
     static int width();
     static int height();
     static float dpi();

@@ -5,7 +5,7 @@ namespace ph {
 // The engine's clocks. Game time is scaled by the time scale; unscaled time is not. Inside a
 // physics step, deltaTime() is the physics step time and time() is the physics clock.
 class Time {
-public:
+  public:
     static float deltaTime();
     static float unscaledDeltaTime();
     static float smoothDeltaTime();

@@ -10,7 +10,7 @@ namespace ph {
 // Position, rotation and scale of a game object, relative to its parent, and the hierarchy.
 class Transform : public Component {
     PH_COMPONENT(Transform)
-public:
+  public:
     Vector3 localPosition{0, 0, 0};
     Quaternion localRotation{1, 0, 0, 0};
     Vector3 localScale{1, 1, 1};
@@ -66,7 +66,7 @@ public:
     void SetAsLastSibling();
     bool IsChildOf(const Transform& other) const;
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     void DetachFromParent();

@@ -28,7 +28,9 @@ struct TypeInfo {
 };
 
 template <class T>
-concept HasMethods = requires(MethodBuilder<T>& m) { T::methods(m); };
+concept HasMethods = requires(MethodBuilder<T>& m) {
+    T::methods(m);
+};
 
 template <class T>
 TypeInfo MakeTypeInfo(const char* name) {
@@ -54,22 +56,26 @@ TypeInfo MakeTypeInfo(const char* name) {
     }
     info.hasUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
     info.hasFixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
-    info.hasTriggerEnter = !std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)>;
-    info.hasApplicationPause = !std::is_same_v<decltype(&T::OnApplicationPause), void (Component::*)(bool)>;
+    info.hasTriggerEnter =
+        !std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)>;
+    info.hasApplicationPause =
+        !std::is_same_v<decltype(&T::OnApplicationPause), void (Component::*)(bool)>;
     return info;
 }
 
 // Defines the reflection hooks that PH_COMPONENT declared.
-#define PH_DEFINE_COMPONENT(T)                                                   \
-    const ::ph::TypeInfo& T::StaticType() {                                      \
-        static const ::ph::TypeInfo info = ::ph::MakeTypeInfo<T>(#T);            \
-        return info;                                                             \
-    }                                                                            \
-    const ::ph::TypeInfo& T::type() const { return StaticType(); }
+#define PH_DEFINE_COMPONENT(T)                                        \
+    const ::ph::TypeInfo& T::StaticType() {                           \
+        static const ::ph::TypeInfo info = ::ph::MakeTypeInfo<T>(#T); \
+        return info;                                                  \
+    }                                                                 \
+    const ::ph::TypeInfo& T::type() const {                           \
+        return StaticType();                                          \
+    }
 
 // Component types by name, for content files and the scenario runner.
 class TypeRegistry {
-public:
+  public:
     static void Register(const TypeInfo& type);
     template <class T>
     static void Register() {

@@ -1,5 +1,5 @@
-#include "platform/core/TypeInfo.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeInfo.h"
 
 namespace ph {
 namespace {
@@ -21,8 +21,12 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) {
     return nullptr;
 }
 
-const std::vector<const TypeInfo*>& TypeRegistry::All() { return Types(); }
+const std::vector<const TypeInfo*>& TypeRegistry::All() {
+    return Types();
+}
 
-void RegisterCoreTypes() { TypeRegistry::Register<Transform>(); }
+void RegisterCoreTypes() {
+    TypeRegistry::Register<Transform>();
+}
 
 }  // namespace ph

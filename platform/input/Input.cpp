@@ -84,9 +84,9 @@ void Latch() {
         t.fingerId = p.id;
         t.position = p.position;
         t.deltaPosition = p.began ? Vector2(0) : p.position - p.lastLatched;
-        t.phase = p.began      ? TouchPhase::Began
-                  : p.canceled ? TouchPhase::Canceled
-                  : p.ended    ? TouchPhase::Ended
+        t.phase = p.began                         ? TouchPhase::Began
+                  : p.canceled                    ? TouchPhase::Canceled
+                  : p.ended                       ? TouchPhase::Ended
                   : t.deltaPosition != Vector2(0) ? TouchPhase::Moved
                                                   : TouchPhase::Stationary;
         s.touches.push_back(t);
@@ -121,28 +121,49 @@ void Latch() {
 }
 
 class InputSystem : public EngineSystem {
-public:
+  public:
     void OnInputLatch() override { Latch(); }
     void OnReset() override { InputFeed::Reset(); }
 };
 
 }  // namespace
 
-bool Input::GetMouseButtonDown(int button) { return button == 0 && S().primaryDown; }
-bool Input::GetMouseButton(int button) { return button == 0 && S().primaryHeld; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && S().primaryUp; }
-Vector3 Input::mousePosition() { return Vector3(S().primaryPosition, 0); }
-int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && S().primaryDown;
+}
+bool Input::GetMouseButton(int button) {
+    return button == 0 && S().primaryHeld;
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && S().primaryUp;
+}
+Vector3 Input::mousePosition() {
+    return Vector3(S().primaryPosition, 0);
+}
+int Input::touchCount() {
+    return static_cast<int>(S().touches.size());
+}
 Touch Input::GetTouch(int index) {
     const auto& t = S().touches;
-    return index >= 0 && index < static_cast<int>(t.size()) ? t[static_cast<size_t>(index)] : Touch{};
+    return index >= 0 && index < static_cast<int>(t.size()) ? t[static_cast<size_t>(index)]
+                                                            : Touch{};
 }
-const std::vector<Touch>& Input::touches() { return S().touches; }
+const std::vector<Touch>& Input::touches() {
+    return S().touches;
+}
 
-void InputFeed::PointerDown(int id, Vector2 position) { S().pending.push_back({PendingEvent::Down, id, position}); }
-void InputFeed::PointerMove(int id, Vector2 position) { S().pending.push_back({PendingEvent::Move, id, position}); }
-void InputFeed::PointerUp(int id, Vector2 position) { S().pending.push_back({PendingEvent::Up, id, position}); }
-void InputFeed::PointerCancel(int id) { S().pending.push_back({PendingEvent::Cancel, id, {}}); }
+void InputFeed::PointerDown(int id, Vector2 position) {
+    S().pending.push_back({PendingEvent::Down, id, position});
+}
+void InputFeed::PointerMove(int id, Vector2 position) {
+    S().pending.push_back({PendingEvent::Move, id, position});
+}
+void InputFeed::PointerUp(int id, Vector2 position) {
+    S().pending.push_back({PendingEvent::Up, id, position});
+}
+void InputFeed::PointerCancel(int id) {
+    S().pending.push_back({PendingEvent::Cancel, id, {}});
+}
 
 void InputFeed::Reset() {
     State& s = S();

@@ -18,7 +18,7 @@ struct Touch {
 // The touch state of the current frame, latched once per frame before Update. The primary touch is
 // the mouse's left button or the first finger; its position is mousePosition().
 class Input {
-public:
+  public:
     static bool GetMouseButtonDown(int button);  // went down this frame
     static bool GetMouseButton(int button);      // held
     static bool GetMouseButtonUp(int button);    // went up this frame
@@ -32,7 +32,7 @@ public:
 // Where touches come from: the desktop backend, the scenario runner or a test. Events queue up
 // between frames; the frame's input latch turns them into the state above.
 class InputFeed {
-public:
+  public:
     // A pointer (finger id, or 0 for the mouse) goes down, moves or goes up at a pixel position.
     static void PointerDown(int id, Vector2 position);
     static void PointerMove(int id, Vector2 position);

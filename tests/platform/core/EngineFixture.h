@@ -10,7 +10,7 @@ namespace ph::test {
 
 // Each test starts with an empty engine, a clean log and 1/60 s frames.
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Engine::Get().Reset();
         Log::Clear();
@@ -18,7 +18,8 @@ protected:
     }
     void TearDown() override { Engine::Get().Reset(); }
     static void Frames(int n) {
-        for (int i = 0; i < n; ++i) Engine::Get().Frame(1.0 / 60.0);
+        for (int i = 0; i < n; ++i)
+            Engine::Get().Frame(1.0 / 60.0);
     }
 };
 

@@ -6,7 +6,7 @@ namespace {
 // Every callback, routine resume and system hook of a few frames, in the order they happen.
 class Everything : public Component {
     PH_COMPONENT(Everything)
-public:
+  public:
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override {
@@ -53,7 +53,7 @@ public:
 PH_DEFINE_COMPONENT(Everything)
 
 class Hooks : public EngineSystem {
-public:
+  public:
     void OnPhysicsStep(float) override { Trace().push_back("system-physics"); }
     void OnInputLatch() override { Trace().push_back("input"); }
     void OnRender() override { Trace().push_back("render"); }
@@ -77,13 +77,42 @@ TEST_F(FrameOrderTest, CallbacksAndResumesFollowTheFrameOrder) {
     // 0.02 s delayed call (due 0.0367). Frame 2 (t = 2/60): one step. Frame 3 (t = 0.05): one step,
     // and both fall due: timed waits before delayed calls.
     std::vector<std::string> expected = {
-        "Awake", "OnEnable",
-        "frame 1", "Start", "NextFrame-wait", "input", "Update", "NextFrame-resume", "NextFrame-wait", "render",
-        "EndOfFrame-resume", "frame-end",
-        "frame 2", "FixedUpdate", "system-physics", "PhysicsStep-resume", "input", "Update", "NextFrame-resume",
-        "NextFrame-wait", "render", "EndOfFrame-resume", "frame-end",
-        "frame 3", "FixedUpdate", "system-physics", "PhysicsStep-resume", "input", "Update", "NextFrame-resume",
-        "NextFrame-wait", "Seconds-resume", "Invoke", "render", "EndOfFrame-resume", "frame-end",
+        "Awake",
+        "OnEnable",
+        "frame 1",
+        "Start",
+        "NextFrame-wait",
+        "input",
+        "Update",
+        "NextFrame-resume",
+        "NextFrame-wait",
+        "render",
+        "EndOfFrame-resume",
+        "frame-end",
+        "frame 2",
+        "FixedUpdate",
+        "system-physics",
+        "PhysicsStep-resume",
+        "input",
+        "Update",
+        "NextFrame-resume",
+        "NextFrame-wait",
+        "render",
+        "EndOfFrame-resume",
+        "frame-end",
+        "frame 3",
+        "FixedUpdate",
+        "system-physics",
+        "PhysicsStep-resume",
+        "input",
+        "Update",
+        "NextFrame-resume",
+        "NextFrame-wait",
+        "Seconds-resume",
+        "Invoke",
+        "render",
+        "EndOfFrame-resume",
+        "frame-end",
     };
     EXPECT_EQ(Trace(), expected);
 }

@@ -17,7 +17,7 @@ struct Pair {
 
 class Holder : public Component {
     PH_COMPONENT(Holder)
-public:
+  public:
     Ref<GameObject> inside;
     Ref<GameObject> outside;
     Ref<Holder> sibling;
@@ -67,7 +67,8 @@ TEST_F(InstantiateTest, ReferencesInsideTheCopyPointAtTheCopyAndOutsideStay) {
 
     GameObject* copy = Instantiate(*tpl);
     auto* c = copy->GetComponent<Holder>();
-    GameObject* copyKid = copy->transform().GetChild(0) ? &copy->transform().GetChild(0)->gameObject() : nullptr;
+    GameObject* copyKid =
+        copy->transform().GetChild(0) ? &copy->transform().GetChild(0)->gameObject() : nullptr;
     ASSERT_NE(copyKid, nullptr);
     EXPECT_NE(copyKid, kid);
     EXPECT_EQ(c->inside.get(), copyKid);
@@ -110,15 +111,17 @@ TEST_F(InstantiateTest, DumpWritesFieldsInDeclarationOrderWithNames) {
     h->parts = {&b->transform()};
     h->flavour = Flavour::Salty;
     Json dump = Holder::StaticType().dump(*h);
-    EXPECT_EQ(dump.dump(),
-              R"({"inside":"b","outside":null,"sibling":null,"parts":["b"],"pairs":[],"flavour":"Salty",)"
-              R"("speed":0.1,"offset":[0.0,1.0,-0.5],"tint":[0.8,0.8,0.8,1.0],"label":"","partCount":1})");
+    EXPECT_EQ(
+        dump.dump(),
+        R"({"inside":"b","outside":null,"sibling":null,"parts":["b"],"pairs":[],"flavour":"Salty",)"
+        R"("speed":0.1,"offset":[0.0,1.0,-0.5],"tint":[0.8,0.8,0.8,1.0],"label":"","partCount":1})");
 }
 
 TEST_F(InstantiateTest, LoadReadsValuesAndReportsEveryFaultWithItsPath) {
     auto* h = GameObject::Create("a")->AddComponent<Holder>();
     PlainLoadContext ok;
-    Holder::StaticType().load(*h, Json::parse(R"({"flavour":"Sweet","speed":3,"tint":"#ff000080","label":"hi"})"), ok);
+    Holder::StaticType().load(
+        *h, Json::parse(R"({"flavour":"Sweet","speed":3,"tint":"#ff000080","label":"hi"})"), ok);
     EXPECT_FALSE(ok.failed());
     EXPECT_EQ(h->flavour, Flavour::Sweet);
     EXPECT_EQ(h->speed, 3.0f);
@@ -129,23 +132,33 @@ TEST_F(InstantiateTest, LoadReadsValuesAndReportsEveryFaultWithItsPath) {
     bad.file = "scenes/x.json";
     bad.Push("objects[0].components[1].fields");
     Holder::StaticType().load(
-        *h, Json::parse(R"({"flavour":"Bitter","speed":"fast","offset":[1,2],"nope":1,"partCount":3})"), bad);
-    EXPECT_EQ(bad.errors(), (std::vector<std::string>{
-                                "scenes/x.json: objects[0].components[1].fields.flavour: \"Bitter\" is not a Flavour",
-                                "scenes/x.json: objects[0].components[1].fields.speed: expected a number, found a string",
-                                "scenes/x.json: objects[0].components[1].fields.offset: expected a list of 3 numbers",
-                                "scenes/x.json: objects[0].components[1].fields.partCount: is read-only and cannot be set",
-                                "scenes/x.json: objects[0].components[1].fields.nope: unknown field of Holder",
-                            }));
+        *h,
+        Json::parse(R"({"flavour":"Bitter","speed":"fast","offset":[1,2],"nope":1,"partCount":3})"),
+        bad);
+    EXPECT_EQ(
+        bad.errors(),
+        (std::vector<std::string>{
+            "scenes/x.json: objects[0].components[1].fields.flavour: \"Bitter\" is not a Flavour",
+            "scenes/x.json: objects[0].components[1].fields.speed: expected a number, found a "
+            "string",
+            "scenes/x.json: objects[0].components[1].fields.offset: expected a list of 3 numbers",
+            "scenes/x.json: objects[0].components[1].fields.partCount: is read-only and cannot be "
+            "set",
+            "scenes/x.json: objects[0].components[1].fields.nope: unknown field of Holder",
+        }));
 }
 
 TEST_F(InstantiateTest, ThousandsOfRefsStayDistinctAcrossSlotReuse) {
     std::vector<Ref<GameObject>> old;
-    for (int i = 0; i < 100; ++i) old.emplace_back(GameObject::Create("o"));
-    for (auto& r : old) Destroy(r.get());
+    for (int i = 0; i < 100; ++i)
+        old.emplace_back(GameObject::Create("o"));
+    for (auto& r : old)
+        Destroy(r.get());
     Frames(1);
-    for (int i = 0; i < 100; ++i) GameObject::Create("n");
-    for (auto& r : old) EXPECT_FALSE(r) << "a reused slot never revives an old handle";
+    for (int i = 0; i < 100; ++i)
+        GameObject::Create("n");
+    for (auto& r : old)
+        EXPECT_FALSE(r) << "a reused slot never revives an old handle";
 }
 
 }  // namespace

@@ -6,7 +6,7 @@ namespace {
 // Records its callbacks as "<object>.<callback>".
 class Probe : public Component {
     PH_COMPONENT(Probe)
-public:
+  public:
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
@@ -19,7 +19,7 @@ PH_DEFINE_COMPONENT(Probe)
 
 class Spawner : public Component {
     PH_COMPONENT(Spawner)
-public:
+  public:
     void Update() override {
         if (done) return;
         done = true;
@@ -31,7 +31,7 @@ PH_DEFINE_COMPONENT(Spawner)
 
 class Thrower : public Component {
     PH_COMPONENT(Thrower)
-public:
+  public:
     void Update() override {
         Ref<GameObject> nothing;
         (void)nothing->name;
@@ -40,7 +40,7 @@ public:
 PH_DEFINE_COMPONENT(Thrower)
 
 class LifecycleTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         Trace().clear();
@@ -67,8 +67,8 @@ TEST_F(LifecycleTest, SceneLoadRunsEveryAwakeAndOnEnableBeforeAnyStart) {
         return true;
     });
     ASSERT_TRUE(Engine::Get().LoadSceneNow(0));
-    EXPECT_EQ(Take(), (V{"root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable", "second.Awake",
-                         "second.OnEnable"}));
+    EXPECT_EQ(Take(), (V{"root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable",
+                         "second.Awake", "second.OnEnable"}));
     Frames(1);
     EXPECT_EQ(Take(), (V{"root.Start", "child.Start", "second.Start", "root.Update", "child.Update",
                          "second.Update"}));
@@ -124,7 +124,8 @@ TEST_F(LifecycleTest, ParentActivationWakesChildrenInHierarchyOrder) {
     GameObject::Create("b", &a->transform())->AddComponent<Probe>();
     GameObject::Create("c", &parent->transform())->AddComponent<Probe>();
     parent->SetActive(true);
-    EXPECT_EQ(Take(), (V{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "c.Awake", "c.OnEnable"}));
+    EXPECT_EQ(Take(),
+              (V{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "c.Awake", "c.OnEnable"}));
 }
 
 TEST_F(LifecycleTest, StartRunsBeforeFirstUpdateEvenWhenAddedDuringUpdate) {
@@ -162,7 +163,8 @@ TEST_F(LifecycleTest, DestroyIsDeferredChildrenFirstAndRefsReadNull) {
     EXPECT_TRUE(parentRef) << "still alive until the end of the frame";
     EXPECT_TRUE(Take().empty());
     Frames(1);
-    EXPECT_EQ(Take(), (V{"p.Update", "c.Update", "c.OnDisable", "c.OnDestroy", "p.OnDisable", "p.OnDestroy"}));
+    EXPECT_EQ(Take(), (V{"p.Update", "c.Update", "c.OnDisable", "c.OnDestroy", "p.OnDisable",
+                         "p.OnDestroy"}));
     EXPECT_FALSE(parentRef);
     EXPECT_FALSE(childProbe);
     EXPECT_EQ(childProbe.get(), nullptr);
@@ -189,7 +191,8 @@ TEST_F(LifecycleTest, DontDestroyOnLoadSurvivesSceneLoads) {
     DontDestroyOnLoad(*keep);
     Ref<GameObject> keepRef(keep), inA(GameObject::Find("inA"));
     SceneManager::LoadScene(1);
-    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 0) << "loads wait for the end of the frame";
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 0)
+        << "loads wait for the end of the frame";
     Frames(1);
     EXPECT_EQ(SceneManager::GetActiveScene().name, "b");
     EXPECT_TRUE(keepRef);
@@ -237,7 +240,6 @@ TEST_F(LifecycleTest, ExceptionInCallbackIsLoggedAndTheFrameGoesOn) {
     ASSERT_FALSE(Log::Lines().empty());
     EXPECT_NE(Log::Lines()[0].text.find("Exception in Thrower.Update on 't'"), std::string::npos);
 }
-
 
 }  // namespace
 }  // namespace ph::test

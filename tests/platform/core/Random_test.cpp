@@ -36,9 +36,11 @@ TEST(RandomTest, RangesFollowTheGameRules) {
 TEST(RandomTest, SameSeedSameSequence) {
     Random::InitState(7);
     std::vector<uint32_t> a, b;
-    for (int i = 0; i < 10; ++i) a.push_back(Random::NextUInt());
+    for (int i = 0; i < 10; ++i)
+        a.push_back(Random::NextUInt());
     Random::InitState(7);
-    for (int i = 0; i < 10; ++i) b.push_back(Random::NextUInt());
+    for (int i = 0; i < 10; ++i)
+        b.push_back(Random::NextUInt());
     EXPECT_EQ(a, b);
 }
 

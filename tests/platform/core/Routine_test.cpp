@@ -5,7 +5,7 @@ namespace {
 
 class Mover : public Component {
     PH_COMPONENT(Mover)
-public:
+  public:
     int finishedAtStep = -1;
     int stepsSeen = 0;
     bool afterStop = false;
@@ -41,7 +41,8 @@ public:
         resumedAt = static_cast<float>(Time::frameCount() - started);
     }
     Routine Inner(int frames) {
-        for (int i = 0; i < frames; ++i) co_await NextFrame{};
+        for (int i = 0; i < frames; ++i)
+            co_await NextFrame{};
         ++stepsSeen;
         if (frames < 0) throw std::runtime_error("bad count");
     }
@@ -65,7 +66,7 @@ PH_DEFINE_COMPONENT(Mover)
 
 class Calls : public Component {
     PH_COMPONENT(Calls)
-public:
+  public:
     void A() { Trace().push_back("A"); }
     void B() { Trace().push_back("B"); }
     void C() { Trace().push_back("C"); }
@@ -81,7 +82,7 @@ public:
 PH_DEFINE_COMPONENT(Calls)
 
 class RoutineTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         Trace().clear();
@@ -92,7 +93,8 @@ protected:
 int GlideSteps(float distance, float speed) {
     float step = speed / distance * 0.02f;
     int n = 0;
-    for (float t = step; t <= 1; t += step) ++n;
+    for (float t = step; t <= 1; t += step)
+        ++n;
     return n;
 }
 
@@ -131,7 +133,7 @@ TEST_F(RoutineTest, SecondsCountScaledGameTime) {
 
 TEST_F(RoutineTest, ZeroSecondWaitResumesInALaterFrame) {
     class Starter : public EngineSystem {
-    public:
+      public:
         Mover* m = nullptr;
         void OnPhysicsStep(float) override {
             if (m) m->StartCoroutine(m->ZeroWait());

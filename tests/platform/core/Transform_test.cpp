@@ -6,8 +6,8 @@ namespace {
 class TransformTest : public EngineTest {};
 
 void ExpectNear(const Vector3& a, const Vector3& b, float tol = 1e-5f) {
-    EXPECT_LT(math::Distance(a, b), tol) << "(" << a.x << "," << a.y << "," << a.z << ") vs (" << b.x << ","
-                                         << b.y << "," << b.z << ")";
+    EXPECT_LT(math::Distance(a, b), tol) << "(" << a.x << "," << a.y << "," << a.z << ") vs ("
+                                         << b.x << "," << b.y << "," << b.z << ")";
 }
 
 TEST_F(TransformTest, WorldPlacementComposesParents) {
@@ -52,7 +52,8 @@ TEST_F(TransformTest, EulerAnglesFollowTheGameConvention) {
     ExpectNear(math::Euler(90, 0, 0) * Vector3(0, 0, 1), {0, -1, 0});
     Quaternion q = math::Euler(30, 45, 60);
     ExpectNear(q * Vector3(1, 2, 3),
-               math::Euler(0, 45, 0) * (math::Euler(30, 0, 0) * (math::Euler(0, 0, 60) * Vector3(1, 2, 3))));
+               math::Euler(0, 45, 0) *
+                   (math::Euler(30, 0, 0) * (math::Euler(0, 0, 60) * Vector3(1, 2, 3))));
     ExpectNear(math::EulerAngles(q), {30, 45, 60}, 1e-3f);
     ExpectNear(math::EulerAngles(math::Euler(-10, 270, 0)), {350, 270, 0}, 1e-3f);
 }

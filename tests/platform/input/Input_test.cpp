@@ -7,7 +7,7 @@ namespace ph {
 namespace {
 
 class InputTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Engine::Get().Reset();
         InstallInput();
