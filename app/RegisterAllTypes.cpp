@@ -3,6 +3,7 @@
 #include "app/ScenarioExtensions.h"
 #include "app/demo/DemoTypes.h"
 #include "platform/core/TypeInfo.h"
+#include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Ui.h"
@@ -13,6 +14,7 @@ void RegisterAllTypes() {
     RegisterBuiltinScenarioCommands();
     RegisterCoreTypes();
     InstallInput();
+    RegisterAudioTypes();
     RegisterUiTypes();
     InstallUi();
     RegisterDemoTypes();
