@@ -1,0 +1,204 @@
+#include "platform/prefs/Prefs.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/core/Log.h"
+#include "platform/prefs/AtomicFile.h"
+#include "platform/prefs/PrefsFormat.h"
+
+namespace ph {
+namespace {
+
+constexpr const char* kFileName = "prefs.json";
+
+struct Store {
+    PrefsMap values;
+    std::string path;       // empty while memory-only
+    std::string openError;  // why the last Open left the store memory-only
+    bool dirty = false;
+};
+
+Store& S() {
+    static Store store;
+    return store;
+}
+
+template <class T>
+void Set(std::string_view key, T value) {
+    Store& s = S();
+    auto it = s.values.find(key);
+    if (it == s.values.end()) {
+        s.values.emplace(std::string(key), PrefsValue(std::move(value)));
+    } else {
+        auto* held = std::get_if<T>(&it->second);
+        // Floats compare by bits so that -0 replacing 0 (or one NaN replacing another) still saves.
+        if constexpr (std::is_same_v<T, float>) {
+            if (held && std::memcmp(held, &value, sizeof value) == 0) return;
+        } else {
+            if (held && *held == value) return;
+        }
+        it->second = std::move(value);
+    }
+    s.dirty = true;
+}
+
+template <class T>
+const T* Find(std::string_view key) {
+    auto it = S().values.find(key);
+    return it == S().values.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+// Moves an unreadable file out of the way so the next save does not destroy what the user had.
+void MoveAside(const std::string& path, const std::string& reason) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (int n = 1; n < 10000; ++n) {
+        std::string aside = path + ".corrupt-" + std::to_string(n);
+        if (fs::exists(aside, ec)) continue;
+        fs::rename(path, aside, ec);
+        if (!ec) {
+            Log::Warning("Preferences file '" + path + "' is damaged (" + reason +
+                         "); moved it to '" + aside + "' and started with empty preferences");
+            return;
+        }
+        break;
+    }
+    Log::Warning("Preferences file '" + path + "' is damaged (" + reason +
+                 ") and could not be moved aside (" + (ec ? ec.message() : "no free name") +
+                 "); started with empty preferences and the next save replaces it");
+}
+
+PrefsResult ReadFile(const std::string& path, std::string& out, bool& exists) {
+    exists = false;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return {};
+        return {false, "could not open '" + path + "': " + std::strerror(errno)};
+    }
+    exists = true;
+    char buffer[16384];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int err = errno;
+            ::close(fd);
+            return {false, "could not read '" + path + "': " + std::strerror(err)};
+        }
+        out.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return {};
+}
+
+}  // namespace
+
+void Prefs::SetInt(std::string_view key, int32_t value) {
+    Set<int32_t>(key, value);
+}
+void Prefs::SetFloat(std::string_view key, float value) {
+    Set<float>(key, value);
+}
+void Prefs::SetString(std::string_view key, std::string_view value) {
+    Set<std::string>(key, std::string(value));
+}
+
+int32_t Prefs::GetInt(std::string_view key, int32_t defaultValue) {
+    const int32_t* v = Find<int32_t>(key);
+    return v ? *v : defaultValue;
+}
+float Prefs::GetFloat(std::string_view key, float defaultValue) {
+    const float* v = Find<float>(key);
+    return v ? *v : defaultValue;
+}
+std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
+    const std::string* v = Find<std::string>(key);
+    return v ? *v : std::string(defaultValue);
+}
+
+bool Prefs::HasKey(std::string_view key) {
+    return S().values.find(key) != S().values.end();
+}
+
+void Prefs::DeleteKey(std::string_view key) {
+    auto it = S().values.find(key);
+    if (it == S().values.end()) return;
+    S().values.erase(it);
+    S().dirty = true;
+}
+
+void Prefs::DeleteAll() {
+    if (S().values.empty()) return;
+    S().values.clear();
+    S().dirty = true;
+}
+
+PrefsResult Prefs::Flush() {
+    Store& s = S();
+    if (s.path.empty()) {
+        std::string why = s.openError.empty() ? "no data directory was opened" : s.openError;
+        return {false, "preferences are memory-only: " + why};
+    }
+    if (!s.dirty) return {};
+    PrefsResult r = WriteFileAtomically(s.path, EncodePrefs(s.values));
+    if (r.ok) s.dirty = false;
+    return r;
+}
+
+PrefsResult Prefs::Open(const std::string& dataDir) {
+    Close();
+    Store& s = S();
+    auto fail = [&s](std::string why) {
+        s.openError = why;
+        return PrefsResult{false, std::move(why)};
+    };
+    if (dataDir.empty()) return fail("the data directory name is empty");
+
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec) return fail("could not create data folder '" + dataDir + "': " + ec.message());
+
+    const std::string path = dataDir + "/" + kFileName;
+    std::string text;
+    bool exists = false;
+    if (PrefsResult r = ReadFile(path, text, exists); !r.ok) return fail(r.error);
+    if (exists) {
+        PrefsResult parsed = DecodePrefs(text, s.values);
+        if (!parsed.ok) MoveAside(path, parsed.error);
+    }
+    s.path = path;
+    return {};
+}
+
+void Prefs::Close() {
+    Store& s = S();
+    s.values.clear();
+    s.path.clear();
+    s.openError.clear();
+    s.dirty = false;
+}
+
+const std::string& Prefs::filePath() {
+    return S().path;
+}
+bool Prefs::dirty() {
+    return S().dirty;
+}
+const PrefsMap& Prefs::values() {
+    return S().values;
+}
+
+nlohmann::json Prefs::ToJson() {
+    nlohmann::json out = nlohmann::json::object();
+    for (const auto& [key, value] : S().values)
+        std::visit([&out, &key](const auto& v) { out[key] = v; }, value);
+    return out;
+}
+
+}  // namespace ph

@@ -1,0 +1,217 @@
+#include "platform/prefs/Prefs.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "platform/core/Log.h"
+#include "tests/platform/prefs/TestDir.h"
+
+namespace ph {
+namespace {
+
+class PrefsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Prefs::Close();
+        Log::Clear();
+    }
+    void TearDown() override { Prefs::Close(); }
+
+    // Saves, forgets everything in memory and loads the file again.
+    void Reload() {
+        PrefsResult saved = Prefs::Flush();
+        ASSERT_TRUE(saved.ok) << saved.error;
+        PrefsResult opened = Prefs::Open(dir.str());
+        ASSERT_TRUE(opened.ok) << opened.error;
+    }
+
+    TestDir dir;
+};
+
+TEST_F(PrefsTest, EachKindSurvivesASaveAndLoad) {
+    ASSERT_TRUE(Prefs::Open(dir.str()).ok);
+    Prefs::SetInt("Sound", 1);
+    Prefs::SetInt("min", INT32_MIN);
+    Prefs::SetInt("max", INT32_MAX);
+    Prefs::SetFloat("walkingSpeed", 0.1f);
+    Prefs::SetFloat("negZero", -0.0f);
+    Prefs::SetString("Tollek.Common.LivesRecoveryTime", "638400000000000000");
+    Prefs::SetString("unicode", "\xe2\x88\x9e lives");
+    Prefs::SetString("empty", "");
+    Reload();
+
+    EXPECT_EQ(Prefs::GetInt("Sound"), 1);
+    EXPECT_EQ(Prefs::GetInt("min"), INT32_MIN);
+    EXPECT_EQ(Prefs::GetInt("max"), INT32_MAX);
+    EXPECT_EQ(Prefs::GetFloat("walkingSpeed"), 0.1f);
+    EXPECT_TRUE(std::signbit(Prefs::GetFloat("negZero")));
+    EXPECT_EQ(Prefs::GetString("Tollek.Common.LivesRecoveryTime"), "638400000000000000");
+    EXPECT_EQ(Prefs::GetString("unicode"), "\xe2\x88\x9e lives");
+    EXPECT_TRUE(Prefs::HasKey("empty"));
+    EXPECT_EQ(Prefs::GetString("empty", "default"), "");
+}
+
+TEST_F(PrefsTest, MissingKeysAndOtherKindsGiveTheDefault) {
+    Prefs::SetInt("n", 7);
+    EXPECT_EQ(Prefs::GetInt("absent", 5), 5);
+    EXPECT_EQ(Prefs::GetFloat("n", 2.5f), 2.5f);
+    EXPECT_EQ(Prefs::GetString("n", "x"), "x");
+    EXPECT_EQ(Prefs::GetInt("n", 5), 7);
+}
+
+TEST_F(PrefsTest, SettingAnotherKindReplacesTheValue) {
+    ASSERT_TRUE(Prefs::Open(dir.str()).ok);
+    Prefs::SetInt("k", 3);
+    Prefs::SetString("k", "three");
+    Reload();
+    EXPECT_EQ(Prefs::GetInt("k", -1), -1);
+    EXPECT_EQ(Prefs::GetString("k"), "three");
+    Prefs::SetFloat("k", 3.5f);
+    EXPECT_EQ(Prefs::GetString("k", "gone"), "gone");
+    EXPECT_EQ(Prefs::GetFloat("k"), 3.5f);
+    EXPECT_EQ(Prefs::values().size(), 1u);
+}
+
+TEST_F(PrefsTest, DeletesReachTheFile) {
+    ASSERT_TRUE(Prefs::Open(dir.str()).ok);
+    Prefs::SetInt("a", 1);
+    Prefs::SetInt("b", 2);
+    Prefs::SetInt("c", 3);
+    Reload();
+    Prefs::DeleteKey("b");
+    Prefs::DeleteKey("never there");
+    Reload();
+    EXPECT_TRUE(Prefs::HasKey("a"));
+    EXPECT_FALSE(Prefs::HasKey("b"));
+    Prefs::DeleteAll();
+    Reload();
+    EXPECT_TRUE(Prefs::values().empty());
+    EXPECT_TRUE(std::filesystem::exists(dir.file("prefs.json")));
+}
+
+TEST_F(PrefsTest, FlushWritesOnlyWhenSomethingChanged) {
+    ASSERT_TRUE(Prefs::Open(dir.str()).ok);
+    EXPECT_TRUE(Prefs::Flush().ok);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("prefs.json")));
+    Prefs::SetInt("a", 1);
+    EXPECT_TRUE(Prefs::dirty());
+    ASSERT_TRUE(Prefs::Flush().ok);
+    EXPECT_FALSE(Prefs::dirty());
+    Prefs::SetInt("a", 1);  // same value: nothing to save
+    EXPECT_FALSE(Prefs::dirty());
+    Prefs::SetFloat("z", 0.0f);
+    ASSERT_TRUE(Prefs::Flush().ok);
+    Prefs::SetFloat("z", -0.0f);  // a different float even though it compares equal
+    EXPECT_TRUE(Prefs::dirty());
+}
+
+TEST_F(PrefsTest, MemoryOnlyStoreWorksButCannotFlush) {
+    Prefs::SetInt("a", 1);
+    EXPECT_EQ(Prefs::GetInt("a"), 1);
+    PrefsResult r = Prefs::Flush();
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, "preferences are memory-only: no data directory was opened");
+}
+
+TEST_F(PrefsTest, FlushIntoAVanishedFolderFailsAndKeepsTheValues) {
+    ASSERT_TRUE(Prefs::Open(dir.str()).ok);
+    Prefs::SetInt("lives", 4);
+    std::filesystem::remove_all(dir.str());
+    PrefsResult r = Prefs::Flush();
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, "could not create temporary file '" + dir.file("prefs.json.tmp") +
+                           "': No such file or directory");
+    EXPECT_EQ(Prefs::GetInt("lives"), 4);
+    EXPECT_TRUE(Prefs::dirty());
+
+    // Once the folder is back the next flush saves what failed before.
+    std::filesystem::create_directories(dir.str());
+    EXPECT_TRUE(Prefs::Flush().ok);
+    Prefs::Close();
+    ASSERT_TRUE(Prefs::Open(dir.str()).ok);
+    EXPECT_EQ(Prefs::GetInt("lives"), 4);
+}
+
+TEST_F(PrefsTest, FlushIntoAReadOnlyFolderFails) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+    ASSERT_TRUE(Prefs::Open(dir.str()).ok);
+    Prefs::SetInt("a", 1);
+    std::filesystem::permissions(
+        dir.str(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    PrefsResult r = Prefs::Flush();
+    std::filesystem::permissions(dir.str(), std::filesystem::perms::owner_all);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("Permission denied"), std::string::npos) << r.error;
+}
+
+TEST_F(PrefsTest, OpenFailsWhenTheFolderCannotBeMade) {
+    TestDir::Write(dir.file("plain-file"), "x");
+    const std::string bad = dir.file("plain-file") + "/pairhop";
+    PrefsResult r = Prefs::Open(bad);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("could not create data folder '" + bad + "'"), std::string::npos)
+        << r.error;
+
+    // The game goes on memory-only, and every flush says why.
+    Prefs::SetInt("a", 1);
+    PrefsResult f = Prefs::Flush();
+    EXPECT_FALSE(f.ok);
+    EXPECT_EQ(f.error, "preferences are memory-only: " + r.error);
+}
+
+TEST_F(PrefsTest, OpenCreatesAMissingFolder) {
+    const std::string nested = dir.file("a/b/pairhop");
+    ASSERT_TRUE(Prefs::Open(nested).ok);
+    Prefs::SetInt("a", 1);
+    ASSERT_TRUE(Prefs::Flush().ok);
+    EXPECT_EQ(Prefs::filePath(), nested + "/prefs.json");
+    EXPECT_TRUE(std::filesystem::exists(Prefs::filePath()));
+}
+
+TEST_F(PrefsTest, DamagedFileIsMovedAsideAndLogged) {
+    const std::string path = dir.file("prefs.json");
+    const std::vector<std::string> damaged = {
+        "",
+        "{\"format\": \"pairhop-prefs\", \"version\": 1, \"values\": {\"a\": {\"int\": 1}",
+        "[1, 2, 3]",
+        "{\"format\": \"pairhop-prefs\", \"version\": 1, \"values\": {\"a\": 5}}",
+    };
+    for (size_t i = 0; i < damaged.size(); ++i) {
+        SCOPED_TRACE(damaged[i]);
+        TestDir::Write(path, damaged[i]);
+        size_t from = Log::Lines().size();
+        PrefsResult r = Prefs::Open(dir.str());
+        EXPECT_TRUE(r.ok) << r.error;
+        EXPECT_TRUE(Prefs::values().empty());
+
+        // Earlier rounds took the lower numbers, so each damaged file keeps its own copy.
+        const std::string aside = path + ".corrupt-" + std::to_string(i + 1);
+        EXPECT_FALSE(std::filesystem::exists(path));
+        EXPECT_EQ(TestDir::Read(aside), damaged[i]);
+        ASSERT_EQ(Log::Lines().size(), from + 1);
+        const Log::Line& line = Log::Lines().back();
+        EXPECT_EQ(line.level, Log::Level::Warning);
+        EXPECT_NE(line.text.find("'" + path + "'"), std::string::npos) << line.text;
+        EXPECT_NE(line.text.find("'" + aside + "'"), std::string::npos) << line.text;
+    }
+
+    // Play goes on: the next save writes a good file.
+    Prefs::SetInt("a", 2);
+    ASSERT_TRUE(Prefs::Flush().ok);
+    ASSERT_TRUE(Prefs::Open(dir.str()).ok);
+    EXPECT_EQ(Prefs::GetInt("a"), 2);
+}
+
+TEST_F(PrefsTest, ToJsonListsEveryValueSorted) {
+    Prefs::SetString("b", "text");
+    Prefs::SetInt("a", 3);
+    Prefs::SetFloat("c", 0.5f);
+    EXPECT_EQ(Prefs::ToJson().dump(), R"({"a":3,"b":"text","c":0.5})");
+    Prefs::DeleteAll();
+    EXPECT_EQ(Prefs::ToJson().dump(), "{}");
+}
+
+}  // namespace
+}  // namespace ph

@@ -1,0 +1,1 @@
+ph_test(prefs_tests platform/prefs DEPS ph_prefs)

@@ -1,0 +1,1 @@
+ph_test(services_tests platform/services DEPS ph_services)
