@@ -1,7 +1,5 @@
 #include "app/AppMain.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -14,6 +12,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/prefs/DataDirectory.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/services/DateTime.h"
+#include "platform/services/LocalClock.h"
 
 #ifndef PAIRHOP_CONTENT_DIR
 #define PAIRHOP_CONTENT_DIR "content"
@@ -21,14 +23,6 @@
 
 namespace ph {
 namespace {
-
-std::string DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::string(xdg) + "/pairhop";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/pairhop";
-    return {};
-}
 
 int RunScript(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -59,13 +53,15 @@ int AppMain(int argc, const char* const* argv) {
     Log::SetEcho(true);
     if (options.seed) Random::InitState(*options.seed);
 
-    std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
-    if (!dataDir.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(dataDir, ec);
-        if (ec) Log::Warning("Cannot make the data directory " + dataDir + ": " + ec.message());
-    }
+    std::string dataDir = options.dataDir.empty() ? DefaultDataDirectory() : options.dataDir;
     Application::SetPersistentDataPath(dataDir);
+    if (dataDir.empty()) {
+        Log::Warning("No data directory: preferences are kept in memory only");
+    } else if (PrefsResult r = Prefs::Open(dataDir); !r.ok) {
+        Log::Warning("Preferences are kept in memory only: " + r.error);
+    }
+    // Scenarios start at the same local moment every run, so real-time rules replay alike.
+    if (!options.script.empty()) LocalClock::SetNow(*DateTicks(2024, 1, 1, 12, 0, 0));
 
     std::string contentDir = options.contentDir.empty() ? PAIRHOP_CONTENT_DIR : options.contentDir;
     if (!Content::Open(contentDir)) {
@@ -79,14 +75,22 @@ int AppMain(int argc, const char* const* argv) {
             return 1;
         }
     }
-    if (!options.script.empty()) return RunScript(options.script);
-
-    // Until the window exists, a plain run plays a few headless frames.
-    if (options.scene.empty() && !Engine::Get().LoadSceneNow(0)) return 1;
-    int frames = options.frames >= 0 ? options.frames : 60;
-    for (int i = 0; i < frames && !Application::quitRequested(); ++i)
-        Engine::Get().Frame(Scenario::kFrameTime);
-    return 0;
+    int code = 0;
+    if (!options.script.empty()) {
+        code = RunScript(options.script);
+    } else {
+        // Until the window exists, a plain run plays a few headless frames.
+        if (options.scene.empty() && !Engine::Get().LoadSceneNow(0)) return 1;
+        int frames = options.frames >= 0 ? options.frames : 60;
+        for (int i = 0; i < frames && !Application::quitRequested(); ++i)
+            Engine::Get().Frame(Scenario::kFrameTime);
+    }
+    // Quitting saves what the store holds, as an app does when it closes.
+    if (Prefs::dirty() && !Prefs::filePath().empty()) {
+        if (PrefsResult r = Prefs::Flush(); !r.ok)
+            Log::Warning("Preferences were not saved: " + r.error);
+    }
+    return code;
 }
 
 }  // namespace ph

@@ -4,7 +4,6 @@
 
 #include "app/Scenario.h"
 #include "app/ScenarioExtensions.h"
-#include "app/ScenarioServices.h"
 #include "app/ScenarioTargets.h"
 #include "app/ScenarioValues.h"
 #include "platform/content/AssetFiles.h"
@@ -13,6 +12,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeInfo.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/services/LocalClock.h"
+#include "platform/services/TimeSpan.h"
 
 namespace ph {
 namespace {
@@ -153,6 +155,20 @@ void TouchCommand(Scenario& s, const ScenarioLine& l, const char* phase, bool op
     s.Touch(phase, point);
 }
 
+// The preference store as `prefs` prints it: floats in their shortest form, as dumps write them.
+Json PrefsJson() {
+    Json out = Json::object();
+    for (const auto& [key, value] : Prefs::values()) {
+        if (const auto* i = std::get_if<int32_t>(&value))
+            out[key] = *i;
+        else if (const auto* f = std::get_if<float>(&value))
+            out[key] = ShortestDouble(*f);
+        else
+            out[key] = std::get<std::string>(value);
+    }
+    return out;
+}
+
 void Add(const char* name, const char* usage, const char* help,
          std::function<void(Scenario&, const ScenarioLine&)> run) {
     ScenarioExtensions::AddCommand({name, usage, help, false, std::move(run)});
@@ -224,7 +240,8 @@ void RegisterBuiltinScenarioCommands() {
             if ((w[0] != '+' && w[0] != '-') || unit == 0)
                 throw WrongCommand("expected <+|-><n><s|m|h|d> such as +90m, got \"" + w + "\"");
             double n = Number(w.substr(1, w.size() - 2), "a number");
-            scenario::MoveClock((w[0] == '-' ? -n : n) * unit);
+            LocalClock::Advance(static_cast<int64_t>(
+                std::llround((w[0] == '-' ? -n : n) * unit * TimeSpan::kTicksPerSecond)));
         });
     Add("pause", "pause", "the app goes to the background", [](Scenario&, const ScenarioLine& l) {
         NeedArgs(l, 0, 0, "pause");
@@ -242,12 +259,12 @@ void RegisterBuiltinScenarioCommands() {
             const std::string& kind = l.args[1];
             if (kind == "int") {
                 NeedArgs(l, 3, 3, usage);
-                scenario::SetIntPref(key, Integer(l.args[2], "an integer"));
+                Prefs::SetInt(key, Integer(l.args[2], "an integer"));
             } else if (kind == "float") {
                 NeedArgs(l, 3, 3, usage);
-                scenario::SetFloatPref(key, float(Number(l.args[2], "a number")));
+                Prefs::SetFloat(key, float(Number(l.args[2], "a number")));
             } else if (kind == "string") {
-                scenario::SetStringPref(key, Unquote(TextAfterWords(l, 2)));
+                Prefs::SetString(key, Unquote(TextAfterWords(l, 2)));
             } else {
                 throw WrongCommand(std::string("usage: ") + usage);
             }
@@ -255,7 +272,7 @@ void RegisterBuiltinScenarioCommands() {
     Add("prefs", "prefs", "print the preference store as one JSON line",
         [](Scenario& s, const ScenarioLine& l) {
             NeedArgs(l, 0, 0, "prefs");
-            s.Print(scenario::PrefsJson().dump());
+            s.Print(PrefsJson().dump());
         });
     Add("dump", "dump <Type>[@<object>]",
         "print {\"<Type>\": {field: value, ...}} of one component",
@@ -321,7 +338,7 @@ void RegisterBuiltinScenarioCommands() {
             std::string key = Unquote(l.args[0]);
             CompareOp op = ParseCompareOp(l.args[1]);
             Json want = ParseScenarioValue(TextAfterWords(l, 2));
-            Json prefs = scenario::PrefsJson();
+            Json prefs = PrefsJson();
             std::string expected = std::string(CompareOpText(op)) + " " + want.dump();
             if (!prefs.contains(key)) return s.Fail(expected, "no key \"" + key + "\"");
             if (!CompareValues(prefs[key], op, want)) s.Fail(expected, prefs[key].dump());

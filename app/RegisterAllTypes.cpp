@@ -2,8 +2,8 @@
 
 #include "app/ScenarioExtensions.h"
 #include "app/demo/DemoTypes.h"
-#include "platform/core/TypeInfo.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Ui.h"

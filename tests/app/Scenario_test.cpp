@@ -9,6 +9,10 @@
 #include "app/ScenarioExtensions.h"
 #include "platform/content/Content.h"
 #include "platform/input/Input.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/services/DateTime.h"
+#include "platform/services/LocalClock.h"
+#include "platform/services/TimeSpan.h"
 #include "tests/platform/content/ContentTestSupport.h"
 
 namespace ph::test {
@@ -36,6 +40,7 @@ class ScenarioRun : public ::testing::Test {
     void SetUp() override {
         Engine::Get().Reset();
         Log::Clear();
+        Prefs::Close();
         RegisterAllTypes();
         RegisterTestTypes();
         TypeRegistry::Register<Keeper>();
@@ -77,7 +82,8 @@ TEST_F(ScenarioRun, APassingScriptPrintsItsDumps) {
                   "dump DemoCounter\n"),
               Scenario::kPassed)
         << err.str();
-    EXPECT_EQ(out.str(), "{\"DemoCounter\":{\"count\":3,\"message\":\"Pressed\",\"label\":null}}\n");
+    EXPECT_EQ(out.str(),
+              "{\"DemoCounter\":{\"count\":3,\"message\":\"Pressed\",\"label\":null}}\n");
     EXPECT_EQ(err.str(), "");
 }
 
@@ -221,6 +227,17 @@ TEST_F(ScenarioRun, PreferencesAreWrittenPrintedAndChecked) {
         << err.str();
     EXPECT_EQ(out.str(), "{\"Level\":3,\"Name\":\"Ann Lee\",\"Speed\":1.5}\n");
     EXPECT_EQ(Run("expect-pref Missing == 1\n"), Scenario::kFailed);
+    EXPECT_EQ(Prefs::GetString("Name"), "Ann Lee");
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("Speed"), 1.5f);
+}
+
+TEST_F(ScenarioRun, TheClockMovesByWholeUnits) {
+    int64_t start = *DateTicks(2024, 1, 1, 12, 0, 0);
+    LocalClock::SetNow(start);
+    EXPECT_EQ(Run("clock +90m\nclock -1d\nclock +1.5s\n"), Scenario::kPassed) << err.str();
+    EXPECT_EQ(LocalClock::Now() - start,
+              (90 * 60 - 86400) * TimeSpan::kTicksPerSecond + 15'000'000);
+    LocalClock::UseSystemClock();
 }
 
 TEST_F(ScenarioRun, GameCodeAddsBlockCommands) {
