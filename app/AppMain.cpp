@@ -36,20 +36,8 @@ int RunScript(const std::string& path) {
     return scenario.Run(text.str(), path);
 }
 
-}  // namespace
-
-int AppMain(int argc, const char* const* argv) {
-    AppOptions options;
-    std::string error;
-    RegisterAllTypes();
-    if (!ParseAppOptions(argc, argv, options, error)) {
-        std::cerr << "pairhop: " << error << " (see --help)\n";
-        return 2;
-    }
-    if (options.help) {
-        PrintAppHelp(std::cout);
-        return 0;
-    }
+// Everything after the options, so the world can be torn down on every way out.
+int Play(const AppOptions& options) {
     Log::SetEcho(true);
     if (options.seed) Random::InitState(*options.seed);
 
@@ -90,6 +78,27 @@ int AppMain(int argc, const char* const* argv) {
         if (PrefsResult r = Prefs::Flush(); !r.ok)
             Log::Warning("Preferences were not saved: " + r.error);
     }
+    return code;
+}
+
+}  // namespace
+
+int AppMain(int argc, const char* const* argv) {
+    AppOptions options;
+    std::string error;
+    RegisterAllTypes();
+    if (!ParseAppOptions(argc, argv, options, error)) {
+        std::cerr << "pairhop: " << error << " (see --help)\n";
+        return 2;
+    }
+    if (options.help) {
+        PrintAppHelp(std::cout);
+        return 0;
+    }
+    int code = Play(options);
+    // Objects go before the process's static tables do, with their OnDestroy callbacks run.
+    Engine::Get().Reset();
+    Content::Close();
     return code;
 }
 
