@@ -1,0 +1,138 @@
+#include "platform/render/Animator.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+
+namespace ph {
+
+PH_DEFINE_COMPONENT(Animator)
+
+void Animator::SetTrigger(const std::string& name) {
+    if (!IsTriggerSet(name)) triggers_.push_back(name);
+    history_.push_back({name, Time::time()});
+    if (history_.size() > kTriggerHistory) history_.erase(history_.begin());
+}
+
+void Animator::ResetTrigger(const std::string& name) {
+    std::erase(triggers_, name);
+}
+
+bool Animator::IsTriggerSet(const std::string& name) const {
+    return std::find(triggers_.begin(), triggers_.end(), name) != triggers_.end();
+}
+
+const AnimatorState* Animator::CurrentState() const {
+    if (!active_ || active_ != runtimeAnimatorController) return nullptr;
+    return active_->FindState(current_);
+}
+
+std::string Animator::GetCurrentStateName() const {
+    if (const AnimatorState* s = CurrentState()) return s->name;
+    if (runtimeAnimatorController)
+        if (const AnimatorState* entry = runtimeAnimatorController->entryState())
+            return entry->name;
+    return {};
+}
+
+float Animator::normalizedTime() const {
+    const AnimatorState* s = CurrentState();
+    if (!s) return 0;
+    // A state without a clip (or with an empty one) counts a second as one play.
+    float length = s->clip && s->clip->length > 0 ? s->clip->length : 1.0f;
+    return stateTime_ / length;
+}
+
+void Animator::Play(const std::string& stateName) {
+    if (!runtimeAnimatorController) {
+        Log::Error("Animator.Play on '" + gameObject().name + "': no controller");
+        return;
+    }
+    const AnimatorState* s = runtimeAnimatorController->FindState(stateName);
+    if (!s) {
+        Log::Error("Animator.Play on '" + gameObject().name + "': no state named \"" + stateName +
+                   "\"");
+        return;
+    }
+    active_ = runtimeAnimatorController;
+    Enter(s, 0);
+}
+
+void Animator::Enter(const AnimatorState* state, float fade) {
+    const AnimatorState* from = CurrentState();
+    if (fade > 0 && from && from->clip) {
+        fadeClip_ = from->clip;
+        fadeTime_ = stateTime_;
+        fadeSpeed_ = from->speed;
+        fadeDuration_ = fade;
+        fadeElapsed_ = 0;
+        fadeWeight_ = 0;
+    } else {
+        fadeClip_ = nullptr;
+        fadeWeight_ = 1;
+    }
+    current_ = state->name;
+    stateTime_ = 0;
+}
+
+bool Animator::TryTransitions() {
+    const AnimatorState* state = CurrentState();
+    float played = normalizedTime();
+    // Two passes: transitions from any state win over those of the current state.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const AnimatorTransition& t : active_->transitions) {
+            bool fromAny = t.from.empty();
+            if (fromAny != (pass == 0)) continue;
+            if (!fromAny && t.from != state->name) continue;
+            if (fromAny && t.to == state->name && !t.canTransitionToSelf) continue;
+            if (!t.trigger.empty() && !IsTriggerSet(t.trigger)) continue;
+            if (t.exitTime >= 0 && played < t.exitTime) continue;
+            const AnimatorState* to = active_->FindState(t.to);
+            if (!to) continue;
+            if (!t.trigger.empty()) ResetTrigger(t.trigger);
+            // Without a fade, the old state still shows where it got to (a clip that ran out
+            // leaves its last pose on what the new state does not move).
+            if (t.duration <= 0 && state->clip)
+                state->clip->SampleAnimation(transform(), stateTime_);
+            Enter(to, t.duration);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Animator::Evaluate(float dt) {
+    if (!runtimeAnimatorController) return;
+    if (active_ != runtimeAnimatorController || !CurrentState()) {
+        // A new (or first) controller starts over in its entry state.
+        active_ = runtimeAnimatorController;
+        const AnimatorState* entry = active_->entryState();
+        if (!entry) return;
+        current_.clear();
+        Enter(entry, 0);
+    }
+    float step = std::max(dt, 0.0f) * speed;
+    stateTime_ += step * CurrentState()->speed;
+    if (fadeClip_) {
+        fadeTime_ += step * fadeSpeed_;
+        fadeElapsed_ += std::max(dt, 0.0f);
+        fadeWeight_ = fadeDuration_ > 0 ? std::min(1.0f, fadeElapsed_ / fadeDuration_) : 1.0f;
+    }
+    TryTransitions();
+
+    const AnimatorState* state = CurrentState();
+    if (fadeClip_ && fadeWeight_ < 1)
+        fadeClip_->SampleAnimation(transform(), fadeTime_);
+    else
+        fadeClip_ = nullptr;
+    if (state->clip)
+        state->clip->SampleAnimation(transform(), stateTime_, fadeClip_ ? fadeWeight_ : 1.0f);
+}
+
+void Animator::Update() {
+    Evaluate(Time::deltaTime());
+}
+
+}  // namespace ph

@@ -1,0 +1,88 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/TypeInfo.h"
+#include "platform/render/AnimatorController.h"
+
+namespace ph {
+
+// A trigger as it was set: its name and the game time of the call.
+struct AnimatorTriggerRecord {
+    std::string name;
+    float time = 0;
+
+    template <class V>
+    void fields(V& v) {
+        v("name", name);
+        v("time", time);
+    }
+};
+
+// Plays the states of its controller on the object's hierarchy, moving between them when
+// triggers are set. A trigger stays set until a transition takes it or ResetTrigger clears it.
+// Evaluated every frame in Update: time advances, at most one transition is taken (those from
+// any state first, then those of the current state, each in file order), then the pose is applied.
+class Animator : public Component {
+    PH_COMPONENT(Animator)
+  public:
+    std::shared_ptr<AnimatorController> runtimeAnimatorController;
+    float speed = 1;
+
+    template <class V>
+    void fields(V& v) {
+        v("runtimeAnimatorController", runtimeAnimatorController);
+        v("speed", speed);
+        v.Property("currentState", [this] { return GetCurrentStateName(); });
+        v.Property("setTriggers", [this] { return triggers_; });
+        v.Property("lastTriggers", [this] { return lastTriggers(); });
+    }
+    template <class M>
+    static void methods(M& m) {
+        m("SetTrigger", &Animator::SetTrigger);
+        m("ResetTrigger", &Animator::ResetTrigger);
+        m("Play", &Animator::Play);
+    }
+
+    void SetTrigger(const std::string& name);
+    void ResetTrigger(const std::string& name);
+    bool IsTriggerSet(const std::string& name) const;
+    // Jumps straight to a state, starting it from its beginning (an unknown name is logged).
+    void Play(const std::string& stateName);
+
+    // The state playing now; before the first evaluation, the state it will start in.
+    std::string GetCurrentStateName() const;
+    bool IsInState(const std::string& stateName) const {
+        return GetCurrentStateName() == stateName;
+    }
+    // Seconds of play in the current state (state and animator speed applied).
+    float stateTime() const { return stateTime_; }
+    // Completed plays of the current state's clip (1 = one full play).
+    float normalizedTime() const;
+    bool IsInTransition() const { return fadeWeight_ < 1; }
+    // The most recent SetTrigger calls, oldest first (at most kTriggerHistory).
+    std::vector<AnimatorTriggerRecord> lastTriggers() const { return history_; }
+    static constexpr size_t kTriggerHistory = 32;
+
+    // Advances by `dt` seconds and poses the hierarchy (Update does this with the frame time).
+    void Evaluate(float dt);
+    void Update() override;
+
+  private:
+    const AnimatorState* CurrentState() const;
+    void Enter(const AnimatorState* state, float fade);
+    bool TryTransitions();
+
+    std::shared_ptr<AnimatorController> active_;  // the controller the state below belongs to
+    std::string current_;
+    float stateTime_ = 0;
+    // The pose being faded out of: its state's clip, time and speed.
+    std::shared_ptr<AnimationClip> fadeClip_;
+    float fadeTime_ = 0, fadeSpeed_ = 1, fadeDuration_ = 0, fadeElapsed_ = 0, fadeWeight_ = 1;
+    std::vector<std::string> triggers_;
+    std::vector<AnimatorTriggerRecord> history_;
+};
+
+}  // namespace ph

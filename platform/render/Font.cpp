@@ -1,0 +1,25 @@
+#include "platform/render/Font.h"
+
+namespace ph {
+
+std::shared_ptr<Asset> Font::Load(const std::string& name, const Json& definition,
+                                  LoadContext& ctx) {
+    size_t errorsBefore = ctx.errors().size();
+    auto font = std::make_shared<Font>();
+    LoadFields(definition, *font, ctx, "font");
+    if (font->file.empty()) {
+        ctx.Push("file");
+        ctx.Error("a font needs a file name");
+        ctx.Pop();
+    }
+    if (font->size < 1) {
+        ctx.Push("size");
+        ctx.Error("must be at least 1");
+        ctx.Pop();
+    }
+    if (ctx.errors().size() != errorsBefore) return nullptr;
+    font->name = name;
+    return font;
+}
+
+}  // namespace ph

@@ -1,0 +1,281 @@
+#include "platform/render/MeshDefinition.h"
+
+#include <functional>
+#include <vector>
+
+#include "platform/render/Primitives.h"
+
+namespace ph {
+namespace {
+
+// Parameter sets of the primitives, with the defaults of primitive::*.
+struct BoxParams {
+    Vector3 size{1, 1, 1};
+    template <class V>
+    void fields(V& v) {
+        v("size", size);
+    }
+};
+struct SphereParams {
+    float radius = 0.5f;
+    int segments = 24, rings = 16;
+    template <class V>
+    void fields(V& v) {
+        v("radius", radius);
+        v("segments", segments);
+        v("rings", rings);
+    }
+};
+struct RoundParams {  // cylinder; a cone is half as tall by default
+    float radius = 0.5f, height = 2.0f;
+    int segments = 24;
+    template <class V>
+    void fields(V& v) {
+        v("radius", radius);
+        v("height", height);
+        v("segments", segments);
+    }
+};
+struct TorusParams {
+    float radius = 0.5f, tubeRadius = 0.2f;
+    int segments = 24, sides = 12;
+    template <class V>
+    void fields(V& v) {
+        v("radius", radius);
+        v("tubeRadius", tubeRadius);
+        v("segments", segments);
+        v("sides", sides);
+    }
+};
+struct CapsuleParams {
+    float radius = 0.5f, height = 2.0f;
+    int segments = 24, rings = 8;
+    template <class V>
+    void fields(V& v) {
+        v("radius", radius);
+        v("height", height);
+        v("segments", segments);
+        v("rings", rings);
+    }
+};
+struct PlaneParams {
+    Vector2 size{10, 10};
+    int segments = 10;
+    template <class V>
+    void fields(V& v) {
+        v("size", size);
+        v("segments", segments);
+    }
+};
+struct QuadParams {
+    Vector2 size{1, 1};
+    template <class V>
+    void fields(V& v) {
+        v("size", size);
+    }
+};
+struct RoundedBoxParams {
+    Vector3 size{1, 1, 1};
+    float radius = 0.1f;
+    int segments = 4;
+    template <class V>
+    void fields(V& v) {
+        v("size", size);
+        v("radius", radius);
+        v("segments", segments);
+    }
+};
+struct RawMesh {
+    std::vector<Vector3> vertices, normals;
+    std::vector<Vector2> uv;
+    std::vector<Color> colors;
+    std::vector<int> triangles;
+    template <class V>
+    void fields(V& v) {
+        v("vertices", vertices);
+        v("normals", normals);
+        v("uv", uv);
+        v("colors", colors);
+        v("triangles", triangles);
+    }
+};
+
+// Range checks shared by the primitives; each names the offending key.
+struct Checks {
+    LoadContext& ctx;
+    void NotNegative(const char* key, float value) {
+        if (value >= 0) return;
+        ctx.Push(key);
+        ctx.Error("must not be negative");
+        ctx.Pop();
+    }
+    void AtLeast(const char* key, int value, int min) {
+        if (value >= min) return;
+        ctx.Push(key);
+        ctx.Error("must be at least " + std::to_string(min));
+        ctx.Pop();
+    }
+    void NonNegative(const char* key, const Vector3& v) {
+        if (v.x >= 0 && v.y >= 0 && v.z >= 0) return;
+        ctx.Push(key);
+        ctx.Error("sizes must not be negative");
+        ctx.Pop();
+    }
+    void NonNegative(const char* key, const Vector2& v) { NonNegative(key, Vector3(v, 0)); }
+};
+
+// Reads the parameters over the defaults already in `p`; "primitive" is not one of them.
+template <class P>
+P Params(const Json& definition, LoadContext& ctx, const char* what, P p = {}) {
+    Json rest = definition;
+    rest.erase("primitive");
+    LoadFields(rest, p, ctx, what);
+    return p;
+}
+
+using Make = std::function<std::shared_ptr<Mesh>(const Json&, LoadContext&)>;
+
+const std::vector<std::pair<const char*, Make>>& Primitives() {
+    static const std::vector<std::pair<const char*, Make>> table = {
+        {"cube",
+         [](const Json& j, LoadContext& ctx) {
+             auto p = Params<BoxParams>(j, ctx, "cube");
+             Checks{ctx}.NonNegative("size", p.size);
+             return primitive::Cube(p.size);
+         }},
+        {"sphere",
+         [](const Json& j, LoadContext& ctx) {
+             auto p = Params<SphereParams>(j, ctx, "sphere");
+             Checks c{ctx};
+             c.NotNegative("radius", p.radius);
+             c.AtLeast("segments", p.segments, 3);
+             c.AtLeast("rings", p.rings, 2);
+             return primitive::Sphere(p.radius, p.segments, p.rings);
+         }},
+        {"cylinder",
+         [](const Json& j, LoadContext& ctx) {
+             auto p = Params<RoundParams>(j, ctx, "cylinder");
+             Checks c{ctx};
+             c.NotNegative("radius", p.radius);
+             c.NotNegative("height", p.height);
+             c.AtLeast("segments", p.segments, 3);
+             return primitive::Cylinder(p.radius, p.height, p.segments);
+         }},
+        {"cone",
+         [](const Json& j, LoadContext& ctx) {
+             RoundParams cone;
+             cone.height = 1.0f;
+             auto p = Params<RoundParams>(j, ctx, "cone", cone);
+             Checks c{ctx};
+             c.NotNegative("radius", p.radius);
+             c.NotNegative("height", p.height);
+             c.AtLeast("segments", p.segments, 3);
+             return primitive::Cone(p.radius, p.height, p.segments);
+         }},
+        {"torus",
+         [](const Json& j, LoadContext& ctx) {
+             auto p = Params<TorusParams>(j, ctx, "torus");
+             Checks c{ctx};
+             c.NotNegative("radius", p.radius);
+             c.NotNegative("tubeRadius", p.tubeRadius);
+             c.AtLeast("segments", p.segments, 3);
+             c.AtLeast("sides", p.sides, 3);
+             return primitive::Torus(p.radius, p.tubeRadius, p.segments, p.sides);
+         }},
+        {"capsule",
+         [](const Json& j, LoadContext& ctx) {
+             auto p = Params<CapsuleParams>(j, ctx, "capsule");
+             Checks c{ctx};
+             c.NotNegative("radius", p.radius);
+             c.NotNegative("height", p.height);
+             c.AtLeast("segments", p.segments, 3);
+             c.AtLeast("rings", p.rings, 1);
+             return primitive::Capsule(p.radius, p.height, p.segments, p.rings);
+         }},
+        {"plane",
+         [](const Json& j, LoadContext& ctx) {
+             auto p = Params<PlaneParams>(j, ctx, "plane");
+             Checks c{ctx};
+             c.NonNegative("size", p.size);
+             c.AtLeast("segments", p.segments, 1);
+             return primitive::Plane(p.size, p.segments);
+         }},
+        {"quad",
+         [](const Json& j, LoadContext& ctx) {
+             auto p = Params<QuadParams>(j, ctx, "quad");
+             Checks{ctx}.NonNegative("size", p.size);
+             return primitive::Quad(p.size);
+         }},
+        {"roundedBox",
+         [](const Json& j, LoadContext& ctx) {
+             auto p = Params<RoundedBoxParams>(j, ctx, "roundedBox");
+             Checks c{ctx};
+             c.NonNegative("size", p.size);
+             c.NotNegative("radius", p.radius);
+             c.AtLeast("segments", p.segments, 1);
+             return primitive::RoundedBox(p.size, p.radius, p.segments);
+         }},
+    };
+    return table;
+}
+
+std::shared_ptr<Mesh> FromLists(const Json& definition, LoadContext& ctx) {
+    RawMesh raw;
+    LoadFields(definition, raw, ctx, "mesh");
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices = std::move(raw.vertices);
+    mesh->normals = std::move(raw.normals);
+    mesh->uv = std::move(raw.uv);
+    mesh->colors = std::move(raw.colors);
+    mesh->triangles = std::move(raw.triangles);
+    std::string problem = mesh->Validate();
+    if (!problem.empty()) {
+        ctx.Error(problem);
+        return nullptr;
+    }
+    if (mesh->normals.empty()) mesh->RecalculateNormals();
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+}  // namespace
+
+std::shared_ptr<Asset> LoadMeshAsset(const std::string& name, const Json& definition,
+                                     LoadContext& ctx) {
+    size_t errorsBefore = ctx.errors().size();
+    if (!definition.is_object()) {
+        WrongType(ctx, "an object with a \"primitive\" or \"vertices\"", definition);
+        return nullptr;
+    }
+    std::shared_ptr<Mesh> mesh;
+    auto it = definition.find("primitive");
+    if (it == definition.end()) {
+        if (!definition.contains("vertices")) {
+            ctx.Error("a mesh needs a \"primitive\" or a \"vertices\" list");
+            return nullptr;
+        }
+        mesh = FromLists(definition, ctx);
+    } else if (!it->is_string()) {
+        ctx.Push("primitive");
+        WrongType(ctx, "a primitive name", *it);
+        ctx.Pop();
+        return nullptr;
+    } else {
+        std::string kind = it->get<std::string>();
+        std::string known;
+        for (const auto& [primitiveName, make] : Primitives()) {
+            if (kind == primitiveName) mesh = make(definition, ctx);
+            known += known.empty() ? primitiveName : std::string(", ") + primitiveName;
+        }
+        if (!mesh && ctx.errors().size() == errorsBefore) {
+            ctx.Push("primitive");
+            ctx.Error("unknown primitive \"" + kind + "\" (known: " + known + ")");
+            ctx.Pop();
+        }
+    }
+    if (!mesh || ctx.errors().size() != errorsBefore) return nullptr;
+    mesh->name = name;
+    return mesh;
+}
+
+}  // namespace ph

@@ -1,0 +1,1 @@
+ph_test(physics_tests platform/physics DEPS ph_physics)

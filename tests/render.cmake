@@ -1,0 +1,1 @@
+ph_test(render_tests platform/render DEPS ph_render)
