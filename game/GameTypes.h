@@ -12,8 +12,8 @@ inline constexpr int kCharacterColorCount = 6;
 PH_ENUM(CharacterType, VariousObjects, Cubeman, Button)
 
 // The eight directions of the board. Forward is world +z, Right is world +x.
-PH_ENUM(GridDirection, None, Forward, Backward, Left, Right, ForwardLeft, ForwardRight, BackwardLeft,
-        BackwardRight)
+PH_ENUM(GridDirection, None, Forward, Backward, Left, Right, ForwardLeft, ForwardRight,
+        BackwardLeft, BackwardRight)
 
 // Four-way facing of a figure's walk-back turn and of a sorter path.
 PH_ENUM(Direction, None, Forward, Backward, Left, Right)

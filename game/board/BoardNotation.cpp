@@ -8,13 +8,20 @@ namespace {
 
 std::optional<CharacterColor> ColorOf(char ch) {
     switch (ch) {
-        case 'R': return CharacterColor::Red;
-        case 'B': return CharacterColor::Blue;
-        case 'Y': return CharacterColor::Yellow;
-        case 'G': return CharacterColor::Green;
-        case 'P': return CharacterColor::Pink;
-        case 'A': return CharacterColor::Gray;
-        default: return std::nullopt;
+        case 'R':
+            return CharacterColor::Red;
+        case 'B':
+            return CharacterColor::Blue;
+        case 'Y':
+            return CharacterColor::Yellow;
+        case 'G':
+            return CharacterColor::Green;
+        case 'P':
+            return CharacterColor::Pink;
+        case 'A':
+            return CharacterColor::Gray;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -64,7 +71,8 @@ std::optional<BoardCell> ParseBoardToken(const std::string& token, std::string& 
             cell.key = true;
         } else if (m == 'b' && !cell.bomb) {
             size_t start = i;
-            while (i < token.size() && std::isdigit(static_cast<unsigned char>(token[i]))) ++i;
+            while (i < token.size() && std::isdigit(static_cast<unsigned char>(token[i])))
+                ++i;
             if (i == start) {
                 error = "bomb mark without a move count in \"" + token + "\"";
                 return std::nullopt;
@@ -84,20 +92,22 @@ std::optional<BoardLayout> ParseBoard(const std::vector<std::string>& rows, std:
     for (const std::string& line : rows) {
         std::istringstream in(line);
         std::vector<std::string> tokens;
-        for (std::string t; in >> t;) tokens.push_back(t);
+        for (std::string t; in >> t;)
+            tokens.push_back(t);
         if (tokens.empty()) continue;
         int r = layout.rows;
         if (r == 0) layout.cols = static_cast<int>(tokens.size());
         if (static_cast<int>(tokens.size()) != layout.cols) {
-            error = "row " + std::to_string(r) + " has " + std::to_string(tokens.size()) + " cells, row 0 has " +
-                    std::to_string(layout.cols);
+            error = "row " + std::to_string(r) + " has " + std::to_string(tokens.size()) +
+                    " cells, row 0 has " + std::to_string(layout.cols);
             return std::nullopt;
         }
         for (int c = 0; c < layout.cols; ++c) {
             std::string tokenError;
             auto cell = ParseBoardToken(tokens[static_cast<size_t>(c)], tokenError);
             if (!cell) {
-                error = "row " + std::to_string(r) + ", column " + std::to_string(c) + ": " + tokenError;
+                error = "row " + std::to_string(r) + ", column " + std::to_string(c) + ": " +
+                        tokenError;
                 return std::nullopt;
             }
             cell->row = r;

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-#include "platform/physics/Bounds.h"
+#include "platform/core/Bounds.h"
 
 namespace ph {
 

@@ -4,7 +4,7 @@
 
 #include "platform/core/Asset.h"
 #include "platform/core/Math.h"
-#include "platform/render/Bounds.h"
+#include "platform/core/Bounds.h"
 
 namespace ph {
 

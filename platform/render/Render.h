@@ -4,7 +4,7 @@
 #include "platform/render/AnimationClip.h"
 #include "platform/render/Animator.h"
 #include "platform/render/AnimatorController.h"
-#include "platform/render/Bounds.h"
+#include "platform/core/Bounds.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Font.h"
 #include "platform/render/Light.h"

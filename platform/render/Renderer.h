@@ -4,7 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/TypeInfo.h"
-#include "platform/render/Bounds.h"
+#include "platform/core/Bounds.h"
 #include "platform/render/Material.h"
 
 namespace ph {

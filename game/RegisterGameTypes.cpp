@@ -1,0 +1,43 @@
+#include "game/RegisterGameTypes.h"
+
+#include "game/board/BombControl.h"
+#include "game/board/CageControl.h"
+#include "game/board/GridControl.h"
+#include "game/board/GridManager.h"
+#include "game/board/KeyControl.h"
+#include "game/board/Scissors.h"
+#include "game/board/StoneControl.h"
+#include "game/characters/AppearScript.h"
+#include "game/characters/CameraShake.h"
+#include "game/characters/CharacterControl.h"
+#include "game/economy/LivesManager.h"
+#include "game/economy/MoneyManager.h"
+#include "game/flow/DataManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
+#include "game/sound/SoundManager.h"
+#include "game/ui/LevelSesssionUIControl.h"
+
+namespace ph {
+
+void RegisterGameTypes() {
+    TypeRegistry::Register<GridControl>();
+    TypeRegistry::Register<GridManager>();
+    TypeRegistry::Register<BombControl>();
+    TypeRegistry::Register<CageControl>();
+    TypeRegistry::Register<KeyControl>();
+    TypeRegistry::Register<StoneControl>();
+    TypeRegistry::Register<Scissors>();
+    TypeRegistry::Register<CharacterControl>();
+    TypeRegistry::Register<AppearScript>();
+    TypeRegistry::Register<CameraShake>();
+    TypeRegistry::Register<GameManager>();
+    TypeRegistry::Register<LevelManager>();
+    TypeRegistry::Register<DataManager>();
+    TypeRegistry::Register<MoneyManager>();
+    TypeRegistry::Register<LivesManager>();
+    TypeRegistry::Register<SoundManager>();
+    TypeRegistry::Register<LevelSesssionUIControl>();
+}
+
+}  // namespace ph

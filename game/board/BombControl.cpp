@@ -1,0 +1,73 @@
+#include "game/board/BombControl.h"
+
+#include "game/board/GridControl.h"
+#include "game/characters/CameraShake.h"
+#include "game/sound/SoundManager.h"
+#include "platform/render/Camera.h"
+#include "platform/render/TextMesh.h"
+
+namespace ph {
+
+PH_DEFINE_COMPONENT(BombControl)
+
+void BombControl::InitalSetup(int step, GridControl* gridControl) {
+    totalStep = step;
+    parentGird = gridControl;
+    SetDisplay();
+}
+
+void BombControl::SetDisplay() {
+    if (currentNumText) currentNumText->text = std::to_string(totalStep);
+}
+
+void BombControl::StepPass() {
+    if (isExploded) return;
+    totalStep -= 1;
+    SetDisplay();
+    if (isActivated && totalStep <= 0) Bomb();
+}
+
+void BombControl::Bomb() {
+    if (isExploded) return;
+    isExploded = true;
+    parentGird->BombExploded();
+    ExplodeEffect();
+}
+
+static void ShowParts(BombControl& bomb, bool shown) {
+    if (bomb.BombObj) bomb.BombObj->SetActive(shown);
+    if (bomb.currentNumText) bomb.currentNumText->gameObject().SetActive(shown);
+}
+
+void BombControl::BombHide() {
+    isActivated = false;
+    ShowParts(*this, false);
+}
+
+void BombControl::BombReappear() {
+    isActivated = true;
+    ShowParts(*this, true);
+}
+
+void BombControl::BackFunction() {
+    totalStep += 1;
+    SetDisplay();
+}
+
+void BombControl::ExplodeEffect() {
+    GameObject* effect = nullptr;
+    if (explodeParticleObj) {
+        effect = Instantiate(*explodeParticleObj, &parentGird->transform());
+        effect->transform().SetPosition(BombObj ? BombObj->transform().position()
+                                                : transform().position());
+    }
+    ShowParts(*this, false);
+    SoundManager& sound = *SoundManager::instance;
+    sound.PlaySingle(sound.audio_bomb);
+    sound.PlayVibration_Middle();
+    if (Camera* cam = Camera::main())
+        if (auto* shake = cam->GetComponent<CameraShake>()) shake->enabled = true;
+    if (effect) Destroy(effect, 5);
+}
+
+}  // namespace ph

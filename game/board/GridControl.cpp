@@ -1,0 +1,314 @@
+#include "game/board/GridControl.h"
+
+#include <cmath>
+
+#include "game/board/BombControl.h"
+#include "game/board/CageControl.h"
+#include "game/board/GridManager.h"
+#include "game/board/KeyControl.h"
+#include "game/board/StoneControl.h"
+#include "game/characters/AppearScript.h"
+#include "game/characters/CharacterControl.h"
+#include "game/flow/GameManager.h"
+#include "platform/render/Outline.h"
+#include "platform/render/Renderer.h"
+
+namespace ph {
+
+PH_DEFINE_COMPONENT(GridControl)
+
+const GridDirection GridControl::kDirections[8] = {
+    GridDirection::Forward,      GridDirection::Backward,      GridDirection::Left,
+    GridDirection::Right,        GridDirection::ForwardLeft,   GridDirection::ForwardRight,
+    GridDirection::BackwardLeft, GridDirection::BackwardRight,
+};
+
+std::vector<Ref<GridControl>>* GridControl::LineFor(GridDirection d) {
+    switch (d) {
+        case GridDirection::Forward:
+            return &forwardGrid_line;
+        case GridDirection::Backward:
+            return &backwardGrid_line;
+        case GridDirection::Left:
+            return &leftGrid_line;
+        case GridDirection::Right:
+            return &rightGrid_line;
+        case GridDirection::ForwardLeft:
+            return &forwardLeftGrid_line;
+        case GridDirection::ForwardRight:
+            return &forwardRightGrid_line;
+        case GridDirection::BackwardLeft:
+            return &backwardLeftGrid_line;
+        case GridDirection::BackwardRight:
+            return &backwardRightGrid_line;
+        default:
+            return nullptr;
+    }
+}
+
+Ref<GridControl>* GridControl::LinkFor(GridDirection d) {
+    switch (d) {
+        case GridDirection::Forward:
+            return &forwardGrid;
+        case GridDirection::Backward:
+            return &backwardGrid;
+        case GridDirection::Left:
+            return &leftGrid;
+        case GridDirection::Right:
+            return &rightGrid;
+        case GridDirection::ForwardLeft:
+            return &forwardLeftGrid;
+        case GridDirection::ForwardRight:
+            return &forwardRightGrid;
+        case GridDirection::BackwardLeft:
+            return &backwardLeftGrid;
+        case GridDirection::BackwardRight:
+            return &backwardRightGrid;
+        default:
+            return nullptr;
+    }
+}
+
+// ---- Creation -----------------------------------------------------------------------------
+
+void GridControl::Awake() {
+    gridManager = FindObjectOfType<GridManager>();
+    gameManager = FindObjectOfType<GameManager>();
+    if (auto* r = GetComponent<Renderer>()) {
+        currentMat = r->material();
+        if (currentMat) orignalColor = currentMat->color;
+    }
+    if (gameManager->characterType != CharacterType::Cubeman) characterAppearPos = Vector3(0, 0, 0);
+}
+
+void GridControl::Start() {
+    if (withStone) return;
+    if (isRandomColor)
+        characterColor = static_cast<CharacterColor>(Random::Range(0, kCharacterColorCount));
+    if (initalCharacter) InitalSetting();
+}
+
+void GridControl::InitalSetting() {
+    GameManager& gm = *gameManager;
+    const GameObject* tpl = isRainbow
+                                ? gm.rainbowCharacterObj.get()
+                                : gm.charactersObj.at(static_cast<size_t>(characterColor)).get();
+    if (!tpl) throw NullReferenceError("no figure template for " + EnumName(characterColor));
+    GameObject* figure = Instantiate(*tpl, &transform());
+    figure->transform().localPosition = characterAppearPos;
+    currentCharacter = figure;
+    withCharacter = true;
+    auto* character = figure->GetComponent<CharacterControl>();
+    character->assignedGrid = this;
+    character->gameManager = gameManager;
+    if (withBomb) {
+        character->SetBomb(this, bombStep);
+        gridManager->ReceiveBomb(character->Bomb);
+    }
+    if (withCage) {
+        GameObject* cage = Instantiate(*gm.cageObj, &transform());
+        cage->transform().localPosition = Vector3(0, 0, -0.08f);
+        currentCage = cage->GetComponent<CageControl>();
+        currentCage->parentGrid = this;
+        character->withCage = true;
+        character->HelpAnimation();
+    }
+    if (withKey) {
+        GameObject* key = Instantiate(*gm.keyObj, &transform());
+        currentKey = key->GetComponent<KeyControl>();
+        character->withKey = true;
+        character->RiseHandAnimation();
+    }
+}
+
+// ---- Neighbourhood ------------------------------------------------------------------------
+
+static float RoundedDistance(const Vector3& a, const Vector3& b) {
+    float d = math::Distance(a, b);
+    return static_cast<float>(math::RoundHalfEven(static_cast<double>(d * 100.0f))) / 100.0f;
+}
+
+void GridControl::GetNearbyGrid() {
+    const float width = gridManager->GridWidth;
+    const Vector3 own = transform().position();
+    for (const Ref<GridControl>& ref : gridManager->Grids) {
+        GridControl* other = ref.get();
+        if (!other) continue;
+        Vector3 p = other->transform().position();
+        float r = RoundedDistance(own, p);
+        if (r <= 0 || r >= 2 * width) continue;
+        if (math::Approximately(r, width)) {
+            if (p.z > own.z)
+                forwardGrid = other;
+            else if (p.z < own.z)
+                backwardGrid = other;
+            else if (p.x < own.x)
+                leftGrid = other;
+            else if (p.x > own.x)
+                rightGrid = other;
+        } else if (math::Approximately(r, 1.41f)) {
+            if (p.z > own.z)
+                (p.x < own.x ? forwardLeftGrid : forwardRightGrid) = other;
+            else if (p.z < own.z)
+                (p.x < own.x ? backwardLeftGrid : backwardRightGrid) = other;
+        }
+    }
+    for (GridDirection d : kDirections)
+        if (*LinkFor(d)) nearByGrids.push_back(*LinkFor(d));
+}
+
+void GridControl::GetNearByInLine() {
+    for (GridDirection d : kDirections) {
+        std::vector<Ref<GridControl>>& line = *LineFor(d);
+        GridControl* current = this;
+        while (GridControl* next = current->LinkFor(d)->get()) {
+            line.push_back(next);
+            current = next;
+        }
+    }
+}
+
+void GridControl::GetGroupable() {
+    static const GridDirection order[8] = {
+        GridDirection::Forward,      GridDirection::Backward,      GridDirection::ForwardLeft,
+        GridDirection::ForwardRight, GridDirection::Left,          GridDirection::Right,
+        GridDirection::BackwardLeft, GridDirection::BackwardRight,
+    };
+    for (const Ref<GridControl>& ref : gridManager->Grids) {
+        GridControl* other = ref.get();
+        if (!other || other == this) continue;
+        if (!isRainbow && !other->isRainbow && other->characterColor != characterColor) continue;
+        for (GridDirection d : order) {
+            const auto& line = *LineFor(d);
+            if (std::find(line.begin(), line.end(), ref) == line.end()) continue;
+            groupableGrids.push_back(other);
+            groundableStructs.push_back({other, d});
+            break;
+        }
+    }
+}
+
+void GridControl::LevelGenSetting() {
+    gridManager = FindObjectOfType<GridManager>();
+    gameManager = FindObjectOfType<GameManager>();
+    nearByGrids.clear();
+    for (GridDirection d : kDirections) {
+        LineFor(d)->clear();
+        *LinkFor(d) = nullptr;
+    }
+    groundableStructs.clear();
+    groupableGrids.clear();
+}
+
+// ---- Hint tint ----------------------------------------------------------------------------
+
+void GridControl::SetPossibleModeOn() {
+    for (GridDirection d : kDirections)
+        SetList(*LineFor(d), true);
+}
+
+void GridControl::SetPossibleModeOff() {
+    for (GridDirection d : kDirections)
+        SetList(*LineFor(d), false);
+}
+
+void GridControl::SetList(const std::vector<Ref<GridControl>>& gridControls, bool isOn) {
+    for (const auto& g : gridControls) {
+        if (isOn)
+            g->PossibleModeOn();
+        else
+            g->PossibleModeOff();
+    }
+}
+
+void GridControl::PossibleModeOn() {
+    currentMat->color = possibleColor;
+}
+void GridControl::PossibleModeOff() {
+    currentMat->color = orignalColor;
+}
+
+// ---- Bringing back ------------------------------------------------------------------------
+
+static void PlayAppear(GameObject& target) {
+    if (auto* appear = target.GetComponent<AppearScript>())
+        appear->Appear();
+    else
+        target.AddComponent<AppearScript>();
+}
+
+void GridControl::CharacterBack() {
+    withCharacter = true;
+    GameObject& figure = *currentCharacter;
+    figure.transform().localPosition = characterAppearPos;
+    figure.SetActive(true);
+    auto* character = figure.GetComponent<CharacterControl>();
+    character->BackToOriPos();
+    if (character->walkingSmoke) character->walkingSmoke->SetActive(false);
+    if (withKey) {
+        currentKey->KeyBack();
+        character->RiseHandAnimation();
+    }
+    PlayAppear(figure);
+}
+
+void GridControl::HideCharacter() {
+    withCharacter = false;
+}
+
+void GridControl::RemoveCharacter() {
+    currentCharacter = nullptr;
+    withCharacter = false;
+    isRainbow = false;
+}
+
+void GridControl::StoneBack() {
+    currentStone->StoneBack();
+}
+
+void GridControl::KeyBack() {
+    currentKey->KeyBack();
+    PlayAppear(currentKey->gameObject());
+}
+
+// ---- Stones, bombs, cages, keys -----------------------------------------------------------
+
+void GridControl::SetStone(StoneControl* stoneControl) {
+    currentStone = stoneControl;
+    withStone = true;
+}
+
+void GridControl::BreakStone(float delayTime) {
+    StoneControl& stone = *currentStone;
+    stone.StartCoroutine(stone.StoneBroken(delayTime));
+}
+
+void GridControl::SetUnstone() {
+    withStone = false;
+}
+
+void GridControl::BombExploded() {
+    gameManager->GameOver();
+    currentCharacter->GetComponent<CharacterControl>()->BombAnimation();
+}
+
+void GridControl::CageBroken() {
+    withCage = false;
+    auto* character = currentCharacter->GetComponent<CharacterControl>();
+    character->withCage = false;
+    character->IdleAnimation();
+}
+
+void GridControl::CageBack() {
+    withCage = true;
+    auto* character = currentCharacter->GetComponent<CharacterControl>();
+    character->withCage = true;
+    character->HelpAnimation();
+    PlayAppear(character->gameObject());
+}
+
+void GridControl::HideKey() {
+    currentKey->Collect();
+}
+
+}  // namespace ph

@@ -1,0 +1,168 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "game/GameTypes.h"
+#include "game/board/GroundableDic.h"
+#include "platform/core/Core.h"
+#include "platform/render/Material.h"
+
+namespace ph {
+
+class GridManager;
+class GameManager;
+class StoneControl;
+class BombControl;
+class CageControl;
+class KeyControl;
+class Outline;
+
+// One square cell of the board: what it holds (figure, stone, cage, key), its neighbours in the
+// eight directions, the cells on its eight lines, and the cells it could ever group with.
+class GridControl : public Component {
+    PH_COMPONENT(GridControl)
+  public:
+    bool initalCharacter = false;
+    bool isRandomColor = false;
+    bool isRainbow = false;
+    CharacterColor characterColor = CharacterColor::Red;
+    bool withCharacter = false;
+    Ref<GameObject> currentCharacter;
+    bool withStone = false;
+    Ref<StoneControl> currentStone;
+    bool withBomb = false;
+    Ref<BombControl> currentBomb;
+    int bombStep = 0;
+    bool withCage = false;
+    Ref<CageControl> currentCage;
+    bool withKey = false;
+    Ref<KeyControl> currentKey;
+    Ref<GridManager> gridManager;
+    Ref<GameManager> gameManager;
+    Ref<GridControl> forwardGrid, backwardGrid, leftGrid, rightGrid;
+    Ref<GridControl> forwardLeftGrid, forwardRightGrid, backwardLeftGrid, backwardRightGrid;
+    std::vector<Ref<GridControl>> nearByGrids;
+    std::vector<Ref<GridControl>> forwardGrid_line, backwardGrid_line, leftGrid_line,
+        rightGrid_line;
+    std::vector<Ref<GridControl>> forwardLeftGrid_line, forwardRightGrid_line,
+        backwardLeftGrid_line, backwardRightGrid_line;
+    std::vector<Ref<GridControl>> groupableGrids;
+    std::vector<GroundableDic> groundableStructs;
+    Vector3 characterAppearPos{0, 0, -0.15f};
+    Ref<Outline> outline;  // the cell's own highlight; nothing drives it
+    std::shared_ptr<Material> currentMat;
+    Color orignalColor{1, 1, 1, 1};
+    Color possibleColor{0.8f, 0.8f, 0.8f, 1};
+
+    template <class V>
+    void fields(V& v) {
+        v("initalCharacter", initalCharacter);
+        v("isRandomColor", isRandomColor);
+        v("isRainbow", isRainbow);
+        v("characterColor", characterColor);
+        v("withCharacter", withCharacter);
+        v("currentCharacter", currentCharacter);
+        v("withStone", withStone);
+        v("currentStone", currentStone);
+        v("withBomb", withBomb);
+        v("currentBomb", currentBomb);
+        v("bombStep", bombStep);
+        v("withCage", withCage);
+        v("currentCage", currentCage);
+        v("withKey", withKey);
+        v("currentKey", currentKey);
+        v("gridManager", gridManager);
+        v("gameManager", gameManager);
+        v("forwardGrid", forwardGrid);
+        v("backwardGrid", backwardGrid);
+        v("leftGrid", leftGrid);
+        v("rightGrid", rightGrid);
+        v("forwardLeftGrid", forwardLeftGrid);
+        v("forwardRightGrid", forwardRightGrid);
+        v("backwardLeftGrid", backwardLeftGrid);
+        v("backwardRightGrid", backwardRightGrid);
+        v("nearByGrids", nearByGrids);
+        v("forwardGrid_line", forwardGrid_line);
+        v("backwardGrid_line", backwardGrid_line);
+        v("leftGrid_line", leftGrid_line);
+        v("rightGrid_line", rightGrid_line);
+        v("forwardLeftGrid_line", forwardLeftGrid_line);
+        v("forwardRightGrid_line", forwardRightGrid_line);
+        v("backwardLeftGrid_line", backwardLeftGrid_line);
+        v("backwardRightGrid_line", backwardRightGrid_line);
+        v("groupableGrids", groupableGrids);
+        v("groundableStructs", groundableStructs);
+        v("characterAppearPos", characterAppearPos);
+        v("outline", outline);
+        v("currentMat", currentMat);
+        v("orignalColor", orignalColor);
+        v("possibleColor", possibleColor);
+    }
+    template <class M>
+    static void methods(M& m) {
+        m("GetNearbyGrid", &GridControl::GetNearbyGrid);
+        m("GetNearByInLine", &GridControl::GetNearByInLine);
+        m("GetGroupable", &GridControl::GetGroupable);
+        m("LevelGenSetting", &GridControl::LevelGenSetting);
+        m("InitalSetting", &GridControl::InitalSetting);
+        m("SetPossibleModeOn", &GridControl::SetPossibleModeOn);
+        m("SetPossibleModeOff", &GridControl::SetPossibleModeOff);
+        m("PossibleModeOn", &GridControl::PossibleModeOn);
+        m("PossibleModeOff", &GridControl::PossibleModeOff);
+        m("CharacterBack", &GridControl::CharacterBack);
+        m("HideCharacter", &GridControl::HideCharacter);
+        m("RemoveCharacter", &GridControl::RemoveCharacter);
+        m("StoneBack", &GridControl::StoneBack);
+        m("KeyBack", &GridControl::KeyBack);
+        m("BreakStone", &GridControl::BreakStone);
+        m("SetUnstone", &GridControl::SetUnstone);
+        m("BombExploded", &GridControl::BombExploded);
+        m("CageBroken", &GridControl::CageBroken);
+        m("CageBack", &GridControl::CageBack);
+        m("HideKey", &GridControl::HideKey);
+    }
+
+    void Awake() override;
+    void Start() override;
+
+    // Neighbourhood, computed once per session.
+    void GetNearbyGrid();
+    void GetNearByInLine();
+    void GetGroupable();
+    void LevelGenSetting();
+
+    // Spawns the cell's figure and its bomb, cage and key.
+    void InitalSetting();
+
+    // Hint tint of the cells on this cell's eight lines.
+    void SetPossibleModeOn();
+    void SetPossibleModeOff();
+    void SetList(const std::vector<Ref<GridControl>>& gridControls, bool isOn);
+    void PossibleModeOn();
+    void PossibleModeOff();
+
+    // Bringing back and taking away.
+    void CharacterBack();
+    void HideCharacter();
+    void RemoveCharacter();
+    void StoneBack();
+    void KeyBack();
+
+    // Stones, bombs, cages and keys.
+    void SetStone(StoneControl* stoneControl);
+    void BreakStone(float delayTime);
+    void SetUnstone();
+    void BombExploded();
+    void CageBroken();
+    void CageBack();
+    void HideKey();
+
+    // The line list or neighbour link for a direction (empty for None).
+    std::vector<Ref<GridControl>>* LineFor(GridDirection d);
+    Ref<GridControl>* LinkFor(GridDirection d);
+
+    // The eight directions in the order the cell's links and lists are declared.
+    static const GridDirection kDirections[8];
+};
+
+}  // namespace ph

@@ -1,0 +1,541 @@
+#include "game/board/GridManager.h"
+
+#include <algorithm>
+
+#include "game/board/BombControl.h"
+#include "game/board/GridControl.h"
+#include "game/board/KeyControl.h"
+#include "game/board/Scissors.h"
+#include "game/board/StoneControl.h"
+#include "game/characters/CharacterControl.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
+#include "game/sound/SoundManager.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+
+namespace ph {
+
+PH_DEFINE_COMPONENT(GridManager)
+
+namespace {
+template <class T>
+bool Contains(const std::vector<Ref<T>>& list, const T* item) {
+    for (const auto& r : list)
+        if (r.get() == item) return true;
+    return false;
+}
+}  // namespace
+
+// ---- Creation and sessions ----------------------------------------------------------------
+
+void GridManager::Awake() {
+    gameManager = FindObjectOfType<GameManager>();
+    levelManager = FindObjectOfType<LevelManager>();
+    GridLayers = Layers::GetMask({"GridFloor"});
+    isGameStarted = true;
+    characterType = gameManager->characterType;
+}
+
+void GridManager::Start() {
+    if (isSettingGrid) SetGrid();
+}
+
+void GridManager::SetGrid() {
+    GameObject* parent = GameObject::Create("Grid");
+    float a = -0.5f * GridWidth * static_cast<float>(Xnum);
+    for (int i = 0; i < Xnum; ++i) {
+        for (int j = 0; j < Ynum; ++j) {
+            GameObject* cell = Instantiate(*GridObject, &parent->transform());
+            cell->transform().SetPosition({a + GridWidth * float(i), 0, a + GridWidth * float(j)});
+        }
+    }
+}
+
+void GridManager::CheckNewSession(GameObject* session) {
+    Grids.clear();
+    CompletedSteps.clear();
+    Bombs.clear();
+    scissorsRuns_.clear();
+    remainingCharacterCount = 0;
+    for (GridControl* cell : session->GetComponentsInChildren<GridControl>())
+        Grids.emplace_back(cell);
+    for (const auto& cell : Grids) {
+        cell->GetNearbyGrid();
+        if (cell->withCharacter) ++remainingCharacterCount;
+    }
+    for (const auto& cell : Grids) {
+        cell->GetNearByInLine();
+        cell->GetGroupable();
+    }
+}
+
+void GridManager::SessionReady() {
+    isGameStarted = true;
+}
+
+void GridManager::ReceiveBomb(BombControl* bomb) {
+    Bombs.emplace_back(bomb);
+}
+
+GridControl* GridManager::GetSingleGridFromDirection(GridControl* gridControl,
+                                                     GridDirection gridDirection) {
+    Ref<GridControl>* link = gridControl->LinkFor(gridDirection);
+    return link ? link->get() : nullptr;
+}
+
+std::vector<Ref<GridControl>> GridManager::GetGridsLineFromDirection(GridControl* gridControl,
+                                                                     GridDirection gridDirection) {
+    auto* line = gridControl->LineFor(gridDirection);
+    return line ? *line : std::vector<Ref<GridControl>>{};
+}
+
+// ---- Touch selection ----------------------------------------------------------------------
+
+GridControl* GridManager::TouchRay() const {
+    Camera* cam = Camera::main();
+    if (!cam) return nullptr;
+    Ray ray = cam->ScreenPointToRay(Input::mousePosition());
+    RaycastHit hit;
+    if (!Physics::Raycast(ray, 100, GridLayers, &hit) || !hit.collider) return nullptr;
+    return hit.collider->GetComponent<GridControl>();
+}
+
+CharacterControl* GridManager::FigureOf(GridControl& cell) const {
+    GameObject* figure = cell.currentCharacter.get();
+    return figure ? figure->GetComponent<CharacterControl>() : nullptr;
+}
+
+void GridManager::TapFeedback() {
+    SoundManager& sound = *SoundManager::instance;
+    sound.PlayVibration_Light();
+    sound.PlaySingle(sound.audio_tap);
+}
+
+void GridManager::PointLineAt(GridControl& cell) {
+    drawLinePos = cell.transform().position() + drawLineOffset;
+    if (!currentLine) return;
+    currentLine->SetPosition(1, drawLinePos);
+    currentLine->gameObject().SetActive(true);
+}
+
+void GridManager::DropLine() {
+    if (withTouchLine && currentLine) {
+        Destroy(&currentLine->gameObject());
+        currentLine = nullptr;
+    }
+}
+
+void GridManager::ResetSelection() {
+    if (startGrid)
+        if (CharacterControl* f = FigureOf(*startGrid)) f->SetUnSelected(false);
+    TouchStartOver();
+    DropLine();
+}
+
+void GridManager::CrashReaction(GridControl& target) {
+    GetNewDirection(startGrid.get(), &target);
+    CharacterControl& figure = *FigureOf(*startGrid);
+    figure.StopAllCoroutines();
+    if (characterType == CharacterType::Cubeman) {
+        Vector3 tarPos = target.currentCharacter->transform().position();
+        figure.StartCoroutine(
+            figure.CrashCoro(tarPos, currentMovingDirection, gameManager->movingSpeed));
+    } else {
+        figure.StartCoroutine(figure.IncorrectReactionCoro());
+    }
+}
+
+void GridManager::TouchStartOver() {
+    if (withPossibleGridsTips && startGrid) startGrid->SetPossibleModeOff();
+    selectedGrids.clear();
+    startGrid = nullptr;
+    isSelectedFirstGrid = false;
+}
+
+void GridManager::GetNewDirection(GridControl* gridControl, GridControl* targetControl) {
+    static const GridDirection order[8] = {
+        GridDirection::Forward,      GridDirection::Backward,      GridDirection::ForwardLeft,
+        GridDirection::ForwardRight, GridDirection::Left,          GridDirection::Right,
+        GridDirection::BackwardLeft, GridDirection::BackwardRight,
+    };
+    for (GridDirection d : order) {
+        if (Contains(*gridControl->LineFor(d), targetControl)) {
+            currentMovingDirection = d;
+            return;
+        }
+    }
+}
+
+void GridManager::CheckPossibleGroup(GridControl* touchingGrid) {
+    GridControl* s = startGrid.get();
+    GridControl* p = s;
+    const GridDirection d = currentMovingDirection;
+    while (GridControl* n = GetSingleGridFromDirection(p, d)) {
+        if (n->withStone || n->withCage) break;
+        if (!n->withCharacter) {  // empty cells do not break a line
+            p = n;
+            continue;
+        }
+        if (s->isRainbow && selectedGrids.size() == 1) {
+            if (n->isRainbow) break;
+        } else if (!n->isRainbow && n->characterColor != s->characterColor) {
+            break;
+        }
+        selectedGrids.emplace_back(n);
+        if (n->isRainbow)
+            n->characterColor = p->characterColor;
+        else if (p->isRainbow)
+            p->characterColor = n->characterColor;
+        if (n == touchingGrid) break;
+        p = n;
+    }
+    if (!Contains(selectedGrids, touchingGrid)) selectedGrids.resize(1);
+}
+
+void GridManager::TouchBegin() {
+    GridControl* t = TouchRay();
+    if (!t || !t->withCharacter || t->withCage) return;
+    startGrid = t;
+    isSelectedFirstGrid = true;
+    selectedGrids.emplace_back(t);
+    FigureOf(*t)->SetSelected();
+    if (withPossibleGridsTips) startGrid->SetPossibleModeOn();
+    TapFeedback();
+    if (withTouchLine) {
+        currentLine = Instantiate(*lineRenderer, &transform());
+        drawLinePos = t->transform().position() + drawLineOffset;
+        currentLine->SetPosition(0, drawLinePos);
+    }
+}
+
+void GridManager::SecondTap() {
+    GridControl* t = TouchRay();
+    if (!t) {
+        ResetSelection();
+        TapFeedback();
+        return;
+    }
+    if (selectedGrids.size() != 1) return;
+    if (t == startGrid.get() || !t->withCharacter) {
+        ResetSelection();
+        TapFeedback();
+        return;
+    }
+    if (!Contains(startGrid->groupableGrids, t) || t->withCage) {
+        if (withCrashReaction && Contains(startGrid->nearByGrids, t)) CrashReaction(*t);
+        ResetSelection();
+        return;
+    }
+    if (Contains(startGrid->nearByGrids, t)) {
+        if (characterType != CharacterType::Cubeman) GetNewDirection(startGrid.get(), t);
+        selectedGrids.emplace_back(t);
+        FigureOf(*t)->SetSelected();
+        TapFeedback();
+        if (withTouchLine) PointLineAt(*t);
+        return;
+    }
+    GetNewDirection(startGrid.get(), t);
+    CheckPossibleGroup(t);
+    if (selectedGrids.size() == 1) {
+        ResetSelection();
+    } else {
+        for (size_t i = 0; i < selectedGrids.size(); ++i)
+            FigureOf(*selectedGrids[i])->SetSelected();
+        if (withTouchLine) PointLineAt(*t);
+    }
+    TapFeedback();
+}
+
+void GridManager::Drag() {
+    GridControl* t = TouchRay();
+    if (!t) return;
+    if (t == startGrid.get() && selectedGrids.back().get() != t) {
+        for (size_t i = 1; i < selectedGrids.size(); ++i)
+            FigureOf(*selectedGrids[i])->SetUnSelected(false);
+        selectedGrids.resize(1);
+        TapFeedback();
+        if (withTouchLine && currentLine) currentLine->gameObject().SetActive(false);
+        return;
+    }
+    if (!t->withCharacter || !Contains(startGrid->groupableGrids, t) ||
+        selectedGrids.back().get() == t)
+        return;
+    std::vector<Ref<GridControl>> before = selectedGrids;
+    selectedGrids.resize(1);
+    GetNewDirection(startGrid.get(), t);
+    CheckPossibleGroup(t);
+    for (const auto& cell : before)
+        if (!Contains(selectedGrids, cell.get())) FigureOf(*cell)->SetUnSelected(false);
+    for (size_t i = 0; i < selectedGrids.size(); ++i)
+        FigureOf(*selectedGrids[i])->SetSelected();
+    TapFeedback();
+    if (withTouchLine) PointLineAt(*t);
+}
+
+void GridManager::Release() {
+    if (selectedGrids.size() >= 2) {
+        GroupedAction();
+        if (withTouchLine) {
+            if (currentLine) Destroy(&currentLine->gameObject(), lineDisappearTime);
+            currentLine = nullptr;
+        }
+        return;
+    }
+    if (!withCrashReaction) return;
+    GridControl* t = TouchRay();
+    GridControl* s = startGrid.get();
+    if (!t || !t->withCharacter || t == s || t->isRainbow || s->isRainbow) return;
+    if (t->characterColor == s->characterColor && Contains(s->groupableGrids, t)) return;
+    if (!Contains(s->nearByGrids, t)) return;
+    FigureOf(*s)->SetUnSelected(false);
+    CrashReaction(*t);
+    TouchStartOver();
+    DropLine();
+}
+
+void GridManager::Update() {
+    if (!isGameStarted || isInExecution) return;
+    if (!isSelectedFirstGrid) {
+        if (Input::GetMouseButtonDown(0)) TouchBegin();
+    } else if (Input::GetMouseButtonDown(0)) {
+        SecondTap();
+    } else if (Input::GetMouseButton(0)) {
+        Drag();
+    } else if (Input::GetMouseButtonUp(0)) {
+        Release();
+    }
+}
+
+// ---- Group resolution ---------------------------------------------------------------------
+
+void GridManager::GroupedAction() {
+    CompletedSteps.push_back(selectedGrids);
+    isInExecution = true;
+    for (const auto& cell : selectedGrids) {
+        FigureOf(*cell)->SetUnSelected(true);
+        if (!cell->isRainbow) currenstColor = cell->characterColor;
+        --remainingCharacterCount;
+    }
+    GroupCoro();
+}
+
+void GridManager::GroupCoro() {
+    const size_t n = selectedGrids.size();
+    if (n == 0) return;
+    GridControl* last = selectedGrids.back().get();
+    if (characterType != CharacterType::Button) {
+        for (size_t i = 0; i < n; ++i) {
+            GridControl& cell = *selectedGrids[i];
+            CharacterControl& figure = *FigureOf(cell);
+            figure.isWaitingToJump = true;
+            if (cell.isRainbow) {
+                if (characterType == CharacterType::VariousObjects) {
+                    for (const auto& other : selectedGrids) {
+                        CharacterControl* donor = FigureOf(*other);
+                        if (donor && !donor->isRainbow) {
+                            figure.SetSkinColor(currenstColor, donor->characterObj.get());
+                            break;
+                        }
+                    }
+                } else {
+                    figure.SetSkinColor(currenstColor, nullptr);
+                }
+            }
+            cell.withCharacter = false;
+            if (figure.withBomb) figure.Bomb->BombHide();
+            if (cell.withKey) cell.currentKey->Collect();
+            figure.StopAllCoroutines();
+            if (&cell != last) {
+                std::vector<Ref<CharacterControl>> after;
+                for (size_t k = i + 1; k < n; ++k)
+                    after.emplace_back(FigureOf(*selectedGrids[k]));
+                figure.StartCoroutine(figure.JumpCoro(std::move(after), gameManager->jumpSpeed,
+                                                      false, currentMovingDirection));
+                if (i == 0) figure.isWaitingToJump = false;
+            } else {
+                figure.StartCoroutine(
+                    figure.JumpCoro({}, gameManager->jumpSpeed, true, currentMovingDirection));
+            }
+        }
+    } else {
+        GameObject* scissors = Instantiate(scissorsObj->gameObject());
+        float angle = 3.1415927f;
+        switch (currentMovingDirection) {
+            case GridDirection::Backward:
+                angle = 0;
+                break;
+            case GridDirection::Left:
+                angle = 1.5707964f;
+                break;
+            case GridDirection::Right:
+                angle = -1.5707964f;
+                break;
+            case GridDirection::ForwardLeft:
+                angle = 2.3561945f;
+                break;
+            case GridDirection::ForwardRight:
+                angle = 3.9269907f;
+                break;
+            case GridDirection::BackwardLeft:
+                angle = 0.7853982f;
+                break;
+            case GridDirection::BackwardRight:
+                angle = -0.7853982f;
+                break;
+            default:
+                break;
+        }
+        scissors->transform().SetRotation(
+            math::AngleAxis(angle * math::kRad2Deg, Vector3(0, 1, 0)));
+        scissors->transform().SetPosition(selectedGrids[0]->transform().position() +
+                                          3.0f * scissors->transform().forward());
+        std::vector<Ref<GridControl>> gridControls = selectedGrids;
+        for (const auto& cell : selectedGrids)
+            if (cell->isRainbow) FigureOf(*cell)->characterColor = currenstColor;
+        RoutineHandle run = StartCoroutine(
+            ScissorsMoveFromTo(scissors->GetComponent<Scissors>(), 6, std::move(gridControls)));
+        if (Engine::Get().scheduler().IsRunning(run))
+            scissorsRuns_.push_back({CompletedSteps.size() - 1, run, scissors});
+    }
+    isInExecution = false;
+    TouchStartOver();
+    CheckBomb();
+    if (isGameStarted) Invoke("CheckGameWin", 1);
+}
+
+// The scissors' glide: place, wait a physics step, advance while t <= 1.
+Routine GridManager::GlideTo(Ref<Transform> t, Vector3 target, float speed) {
+    Vector3 start = t->position();
+    float dist = math::Distance(start, target);
+    float step = dist > 0 ? speed / dist * Time::fixedDeltaTime() : 2.0f;
+    float k = step;
+    for (;;) {
+        t->SetPosition(math::LerpUnclamped(start, target, std::clamp(k, 0.0f, 1.0f)));
+        co_await NextPhysicsStep{};
+        if (k <= 1)
+            k += step;
+        else
+            break;
+    }
+}
+
+Routine GridManager::ScissorsMoveFromTo(Ref<Scissors> scissors, float speed,
+                                        std::vector<Ref<GridControl>> gridControls) {
+    for (size_t i = 0; i < gridControls.size(); ++i) {
+        GridControl& cell = *gridControls[i];
+        CharacterControl& figure = *FigureOf(cell);
+        if (cell.isRainbow) {
+            cell.characterColor = currenstColor;
+            figure.characterColor = currenstColor;
+            figure.SetSkinColor(currenstColor, nullptr);
+        }
+        cell.HideCharacter();
+        if (figure.withBomb) figure.Bomb->BombHide();
+        if (cell.withKey) cell.HideKey();
+
+        Transform& st = scissors->transform();
+        Vector3 fwd = st.forward();
+        Vector3 c = cell.transform().position();
+        Vector3 target(c.x + fwd.x, st.position().y, c.z + fwd.z);
+        co_await GlideTo(&st, target, speed);
+
+        scissors->CutAction();
+        scissors->transform().SetPosition(target);
+        GameObject* piece = Instantiate(figure.gameObject(), figure.transform().position(),
+                                        figure.transform().rotation());
+        Destroy(piece->GetComponent<CharacterControl>());
+        SoundManager::instance->PlaymatchSound(static_cast<int>(i));
+        auto* body = piece->AddComponent<Rigidbody>();
+        piece->AddComponent<SphereCollider>();
+        body->AddForce(Random::insideUnitSphere() * 5.0f + Vector3(0, 1, 0) * 10.0f,
+                       ForceMode::Impulse);
+        body->AddTorque(Random::insideUnitSphere() * 2.0f, ForceMode::Impulse);
+        Destroy(piece, 3);
+        figure.gameObject().SetActive(false);
+
+        if (i + 1 == gridControls.size()) {
+            Transform& s2 = scissors->transform();
+            Vector3 f2 = s2.forward();
+            Vector3 exit(c.x - 5 * f2.x, s2.position().y, c.z - 5 * f2.z);
+            co_await GlideTo(&s2, exit, speed);
+            Destroy(&scissors->gameObject());
+        }
+    }
+}
+
+void GridManager::CheckGameWin() {
+    if (!isGameStarted || remainingCharacterCount > 0) return;
+    CompletedSteps.clear();
+    scissorsRuns_.clear();
+    gameManager->CurrentSessionComplete();
+    isGameStarted = false;
+}
+
+// ---- Undo ---------------------------------------------------------------------------------
+
+void GridManager::Back() {
+    if (CompletedSteps.empty() || isInExecution) return;
+    for (const auto& cell : selectedGrids)
+        if (cell->withCharacter)
+            if (CharacterControl* f = FigureOf(*cell)) f->SetUnSelected(false);
+    TouchStartOver();
+    DropLine();
+
+    const size_t entry = CompletedSteps.size() - 1;
+    // Scissors still cutting this move stop first, so no restored figure is cut again.
+    for (auto it = scissorsRuns_.begin(); it != scissorsRuns_.end();) {
+        if (it->entry == entry) {
+            StopCoroutine(it->routine);
+            if (it->scissors) Destroy(it->scissors.get());
+            it = scissorsRuns_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::vector<Ref<GridControl>> e = CompletedSteps.back();
+    for (const auto& cell : e) {
+        if (cell->currentStone) {
+            cell->currentStone->StoneBack();
+        } else {
+            cell->CharacterBack();
+            ++remainingCharacterCount;
+        }
+    }
+    BombBackFunction();
+    CompletedSteps.pop_back();
+}
+
+void GridManager::BombBackFunction() {
+    for (const auto& bomb : Bombs) {
+        bomb->totalStep += 1;
+        bomb->SetDisplay();
+    }
+}
+
+void GridManager::CheckBomb() {
+    for (size_t i = 0; i < Bombs.size(); ++i) {
+        BombControl& bomb = *Bombs[i];
+        bomb.StepPass();
+        if (bomb.isExploded) isGameStarted = false;
+    }
+}
+
+void GridManager::CheckStone(GridControl* CenterGrid, float delayTime) {
+    if (CompletedSteps.empty()) return;
+    auto& e = CompletedSteps.back();
+    for (GridDirection d : {GridDirection::Forward, GridDirection::Backward, GridDirection::Left,
+                            GridDirection::Right}) {
+        GridControl* n = GetSingleGridFromDirection(CenterGrid, d);
+        if (n && n->withStone) {
+            n->BreakStone(delayTime);
+            e.emplace_back(n);
+        }
+    }
+}
+
+}  // namespace ph

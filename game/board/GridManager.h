@@ -1,0 +1,159 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "game/GameTypes.h"
+#include "platform/core/Core.h"
+#include "platform/render/Material.h"
+
+namespace ph {
+
+class GridControl;
+class GameManager;
+class LevelManager;
+class BombControl;
+class Scissors;
+class LineRenderer;
+class CharacterControl;
+
+// The board controller: the cells of the session being played, its counters, the touch
+// selection, the group resolution and win test, and the undo history.
+class GridManager : public Component {
+    PH_COMPONENT(GridManager)
+  public:
+    bool isGameStarted = false;
+    Ref<GameManager> gameManager;
+    Ref<LevelManager> levelManager;
+    int remainingCharacterCount = 0;
+    bool withPossibleGridsTips = false;
+    std::vector<Ref<GridControl>> Grids;
+    std::vector<Ref<GridControl>> GridsHasTunnel;
+    std::vector<Ref<BombControl>> Bombs;
+    TemplateRef<GameObject> GridObject;
+    int Xnum = 0;
+    int Ynum = 0;
+    float GridWidth = 1;
+    bool isSettingGrid = false;
+    std::vector<std::shared_ptr<Material>> DrawOnMats;
+    LayerMask GridLayers;
+    Ref<GridControl> startGrid;
+    bool isSelectedFirstGrid = false;
+    CharacterColor currenstColor = CharacterColor::Red;
+    GridDirection currentMovingDirection = GridDirection::None;
+    std::vector<Ref<GridControl>> selectedGrids;
+    bool isInExecution = false;
+    float groupEffectTime = 0.35f;
+    std::vector<std::vector<Ref<GridControl>>> CompletedSteps;
+    bool withCrashReaction = false;
+    TemplateRef<Scissors> scissorsObj;
+    CharacterType characterType = CharacterType::VariousObjects;
+    bool withTouchLine = false;
+    TemplateRef<LineRenderer> lineRenderer;
+    Ref<LineRenderer> currentLine;
+    Vector3 drawLinePos{0, 0, 0};
+    Vector3 drawLineOffset{0, 1, -0.5f};
+    float lineDisappearTime = 0.5f;
+
+    template <class V>
+    void fields(V& v) {
+        v("isGameStarted", isGameStarted);
+        v("gameManager", gameManager);
+        v("levelManager", levelManager);
+        v("remainingCharacterCount", remainingCharacterCount);
+        v("withPossibleGridsTips", withPossibleGridsTips);
+        v("Grids", Grids);
+        v("GridsHasTunnel", GridsHasTunnel);
+        v("Bombs", Bombs);
+        v("GridObject", GridObject);
+        v("Xnum", Xnum);
+        v("Ynum", Ynum);
+        v("GridWidth", GridWidth);
+        v("isSettingGrid", isSettingGrid);
+        v("DrawOnMats", DrawOnMats);
+        v("GridLayers", GridLayers);
+        v("startGrid", startGrid);
+        v("isSelectedFirstGrid", isSelectedFirstGrid);
+        v("currenstColor", currenstColor);
+        v("currentMovingDirection", currentMovingDirection);
+        v("selectedGrids", selectedGrids);
+        v("isInExecution", isInExecution);
+        v("groupEffectTime", groupEffectTime);
+        v("CompletedSteps", CompletedSteps);
+        v("withCrashReaction", withCrashReaction);
+        v("scissorsObj", scissorsObj);
+        v("characterType", characterType);
+        v("withTouchLine", withTouchLine);
+        v("lineRenderer", lineRenderer);
+        v("currentLine", currentLine);
+        v("drawLinePos", drawLinePos);
+        v("drawLineOffset", drawLineOffset);
+        v("lineDisappearTime", lineDisappearTime);
+    }
+    template <class M>
+    static void methods(M& m) {
+        m("SessionReady", &GridManager::SessionReady);
+        m("SetGrid", &GridManager::SetGrid);
+        m("TouchStartOver", &GridManager::TouchStartOver);
+        m("GroupedAction", &GridManager::GroupedAction);
+        m("GroupCoro", &GridManager::GroupCoro);
+        m("CheckGameWin", &GridManager::CheckGameWin);
+        m("Back", &GridManager::Back);
+        m("BombBackFunction", &GridManager::BombBackFunction);
+        m("CheckBomb", &GridManager::CheckBomb);
+    }
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // Session set-up.
+    void CheckNewSession(GameObject* session);
+    void SessionReady();
+    void SetGrid();
+    void ReceiveBomb(BombControl* bomb);
+
+    // Lookups of the cell model.
+    GridControl* GetSingleGridFromDirection(GridControl* gridControl, GridDirection gridDirection);
+    std::vector<Ref<GridControl>> GetGridsLineFromDirection(GridControl* gridControl,
+                                                            GridDirection gridDirection);
+
+    // Selection.
+    void TouchStartOver();
+    void GetNewDirection(GridControl* gridControl, GridControl* targetControl);
+    void CheckPossibleGroup(GridControl* touchingGrid);
+
+    // Resolution, win test, undo, obstacles.
+    void GroupedAction();
+    void GroupCoro();
+    Routine ScissorsMoveFromTo(Ref<Scissors> scissors, float speed,
+                               std::vector<Ref<GridControl>> gridControls);
+    void CheckGameWin();
+    void Back();
+    void BombBackFunction();
+    void CheckBomb();
+    void CheckStone(GridControl* CenterGrid, float delayTime);
+
+  private:
+    GridControl* TouchRay() const;
+    void TapFeedback();
+    void PointLineAt(GridControl& cell);
+    void DropLine();
+    void ResetSelection();
+    void CrashReaction(GridControl& target);
+    CharacterControl* FigureOf(GridControl& cell) const;
+    void TouchBegin();
+    void SecondTap();
+    void Drag();
+    void Release();
+    Routine GlideTo(Ref<Transform> moved, Vector3 target, float speed);
+
+    // A scissors run still cutting the group of one undo entry (the entry's index).
+    struct ScissorsRun {
+        size_t entry;
+        RoutineHandle routine;
+        Ref<GameObject> scissors;
+    };
+    std::vector<ScissorsRun> scissorsRuns_;
+};
+
+}  // namespace ph

@@ -1,0 +1,14 @@
+#include "game/board/Scissors.h"
+
+#include "platform/render/Animator.h"
+
+namespace ph {
+
+PH_DEFINE_COMPONENT(Scissors)
+
+void Scissors::CutAction() {
+    animator->ResetTrigger("Cut");
+    animator->SetTrigger("Cut");
+}
+
+}  // namespace ph

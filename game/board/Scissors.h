@@ -1,0 +1,27 @@
+#pragma once
+#include "platform/core/Core.h"
+
+namespace ph {
+
+class Animator;
+
+// The cutting tool of button boards; the board moves it along a group.
+class Scissors : public Component {
+    PH_COMPONENT(Scissors)
+  public:
+    Ref<Animator> animator;
+
+    template <class V>
+    void fields(V& v) {
+        v("animator", animator);
+    }
+    template <class M>
+    static void methods(M& m) {
+        m("CutAction", &Scissors::CutAction);
+    }
+
+    // Plays the cut: resets, then sets the "Cut" trigger.
+    void CutAction();
+};
+
+}  // namespace ph

@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/core/Core.h"
+
+namespace ph {
+
+// Pops an object into view with a three-stage squash and stretch of its local scale.
+class AppearScript : public Component {
+    PH_COMPONENT(AppearScript)
+  public:
+    float orignalDirection = 1;
+
+    template <class V>
+    void fields(V& v) {
+        v("orignalDirection", orignalDirection);
+    }
+    template <class M>
+    static void methods(M& m) {
+        m("Appear", &AppearScript::Appear);
+    }
+
+    void OnEnable() override;
+    void Appear();
+    Routine AppearEffect(float speed, Ref<GameObject> _resource);
+};
+
+}  // namespace ph

@@ -1,0 +1,72 @@
+#pragma once
+#include "platform/core/Core.h"
+
+namespace ph {
+
+// What outlives a scene: currency totals, the level scene to open next, the sound and vibration
+// switches and whether the publisher SDK is ready. The only reader of those preference keys.
+class DataManager : public Component {
+    PH_COMPONENT(DataManager)
+  public:
+    static Ref<DataManager> instance;
+
+    bool m_isSoundOff = false;
+    bool m_isVibrationOff = false;
+    int currentLevel = 0;
+    int currentMoney = 0;
+    int currentKeys = 0;
+    int currentPairs = 0;
+    int currentPairsHome = 0;
+    int buildLvIndex = 0;
+    int unlockedLv = 0;
+    bool isDebug = false;
+    int totalTime = 0;
+    bool isInLevelSetting = false;
+    bool isVarrowReady = false;
+
+    template <class V>
+    void fields(V& v) {
+        v("m_isSoundOff", m_isSoundOff);
+        v("m_isVibrationOff", m_isVibrationOff);
+        v("currentLevel", currentLevel);
+        v("currentMoney", currentMoney);
+        v("currentKeys", currentKeys);
+        v("currentPairs", currentPairs);
+        v("currentPairsHome", currentPairsHome);
+        v("buildLvIndex", buildLvIndex);
+        v("unlockedLv", unlockedLv);
+        v("isDebug", isDebug);
+        v("totalTime", totalTime);
+        v("isInLevelSetting", isInLevelSetting);
+        v("isVarrowReady", isVarrowReady);
+    }
+    template <class M>
+    static void methods(M& m) {
+        m("Load", &DataManager::Load);
+        m("Save", &DataManager::Save);
+        m("SaveCoin", static_cast<void (DataManager::*)(int)>(&DataManager::SaveCoin));
+        m("LevelStart", &DataManager::LevelStart);
+        m("LevelCompleted", &DataManager::LevelCompleted);
+        m("LevelFailed", &DataManager::LevelFailed);
+        m("LevelPassed", &DataManager::LevelPassed);
+        m("LoadLastScene", &DataManager::LoadLastScene);
+    }
+
+    void Awake() override;
+    void Start() override;
+
+    void Load();
+    void Save();
+    void SaveCoin(int coin);
+    void SaveCoin() {}
+    void LevelStart();
+    void LevelCompleted();
+    void LevelFailed() {}
+    void LevelPassed();
+    void LoadLastScene();
+
+    // The highest level scene number; progress wraps to 1 after it.
+    static constexpr int kLastLevelScene = 20;
+};
+
+}  // namespace ph

@@ -1,0 +1,176 @@
+#include "game/flow/GameManager.h"
+
+#include "game/board/GridManager.h"
+#include "game/characters/CharacterControl.h"
+#include "game/economy/LivesManager.h"
+#include "game/economy/MoneyManager.h"
+#include "game/flow/DataManager.h"
+#include "game/flow/LevelManager.h"
+#include "game/sound/SoundManager.h"
+#include "game/ui/LevelSesssionUIControl.h"
+#include "platform/input/Input.h"
+#include "platform/render/Animation.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/ui/EventSystem.h"
+
+namespace ph {
+
+PH_DEFINE_COMPONENT(GameManager)
+
+void GameManager::Awake() {
+    gridManager = FindObjectOfType<GridManager>();
+    if (!isInHomeScene) levelManager = FindObjectOfType<LevelManager>();
+    moneyManager = GetComponent<MoneyManager>();
+    PrepareCharacters();
+}
+
+void GameManager::Start() {
+    if (isWithHandPointer && handPointer) handPointer->SetActive(true);
+}
+
+void GameManager::PrepareCharacters() {
+    switch (characterType) {
+        case CharacterType::Button:
+            charactersObj = Button_characters;
+            rainbowCharacterObj = Button_rainbowCharacterObj;
+            characterMats = Button_characterMats;
+            break;
+        case CharacterType::Cubeman:
+            charactersObj = Cubeman_characters;
+            rainbowCharacterObj = Cubeman_rainbowCharacterObj;
+            characterMats = Cubeman_characterMats;
+            break;
+        case CharacterType::VariousObjects:
+            if (!isFixed) SetNum = Random::Range(1, 4);
+            if (SetNum == 1)
+                charactersObj = Various_characters_Set_1;
+            else if (SetNum == 2)
+                charactersObj = Various_characters_Set_2;
+            else if (SetNum == 3)
+                charactersObj = Various_characters_Set_3;
+            rainbowCharacterObj = Various_rainbowCharacterObj;
+            break;
+    }
+}
+
+void GameManager::Update() {
+    if (isWithHandPointer && handPointer) {
+        if (auto* anim = handPointer->GetComponent<Animation>()) {
+            if (Input::GetMouseButtonDown(0))
+                anim->Play("handPointerIn");
+            else if (Input::GetMouseButtonUp(0))
+                anim->Play("handPointerOut");
+        }
+        Vector3 p = Input::mousePosition();
+        handPointer->transform().SetPosition(Vector3(p.x, p.y, 0));
+    }
+    if (!isGameStart && Input::GetMouseButtonDown(0) && !IsPointerOverUIObject()) GameStart();
+}
+
+bool GameManager::IsPointerOverUIObject() const {
+    EventSystem* events = EventSystem::current();
+    if (!events) return false;
+    Vector3 p = Input::mousePosition();
+    return events->RaycastAll(Vector2(p.x, p.y)).size() > 1;
+}
+
+void GameManager::GameStart() {
+    isGameStart = true;
+    if (PreGameUI) PreGameUI->SetActive(false);
+}
+
+void GameManager::GameFinish(bool /*ReachFinal*/) {
+    DataManager::instance->LevelCompleted();
+    moneyManager->LevelPassedSave();
+    Invoke("ShowWinPanel", 1.0f);
+}
+
+void GameManager::GameOver() {
+    if (isGameOver) return;
+    gridManager->isGameStarted = false;
+    isGameOver = true;
+    if (loseWord) loseWord->SetActive(true);
+    Invoke("ShowGameOverPanel", 5.0f);
+}
+
+void GameManager::PairOne() {
+    moneyManager->levelEarned_Money += 10;
+    moneyManager->StartCoroutine(moneyManager->TempMoneyCounting());
+}
+
+void GameManager::SetCurrentLevel(int lv) {
+    currentLevel = lv;
+    if (levelSesssionUI) levelSesssionUI->SetLevel(lv);
+}
+
+void GameManager::SetCurrentSession(int session, bool ishard) {
+    currentSession = session;
+    if (levelSesssionUI)
+        levelSesssionUI->SetSession(session, levelManager->sessionTransitionTime, ishard);
+}
+
+void GameManager::CurrentSessionComplete() {
+    Log::Info("Session complete");
+    isGamePaused = true;
+    if (PassedSessionEffect_left) PassedSessionEffect_left->Play();
+    if (PassedSessionEffect_right) PassedSessionEffect_right->Play();
+    Invoke("PlayWinSound", 0.5f);
+    moneyManager->levelEarned_Money += 300;
+    moneyManager->StartCoroutine(moneyManager->TempMoneyCounting());
+    Invoke("SessionPassDelay", 1.5f);
+}
+
+void GameManager::GameOverClosedPressed() {
+    if (gameoverPanel) gameoverPanel->SetActive(false);
+    if (isGameOver) ButtonHomePresses();
+}
+
+void GameManager::ButtonBackPressed() {
+    gridManager->Back();
+}
+
+void GameManager::GamePause(bool pause) {
+    isGamePaused = pause;
+}
+
+void GameManager::ButtonRestartPresses() {
+    if (LevelManager* lm = FindObjectOfType<LevelManager>()) lm->RestartCurrentSession();
+}
+
+void GameManager::ButtonHomePresses() {
+    if (LivesManager) LivesManager->ConsumeLife();
+    SceneManager::LoadScene(HomeSceneIndex);
+}
+
+void GameManager::BtnNext() {
+    int next = SceneManager::GetActiveScene().buildIndex + 1;
+    SceneManager::LoadScene(next < SceneManager::sceneCountInBuildSettings() ? next : 0);
+}
+
+void GameManager::BtnPrevious() {
+    int previous = SceneManager::GetActiveScene().buildIndex - 1;
+    SceneManager::LoadScene(previous >= 1 ? previous
+                                          : SceneManager::sceneCountInBuildSettings() - 1);
+}
+
+void GameManager::ShowWinPanel() {
+    SoundManager::instance->PlaySingle(SoundManager::instance->audio_magichat);
+    if (winPanel) winPanel->SetActive(true);
+}
+
+void GameManager::ShowGameOverPanel() {
+    if (LevelManager* lm = FindObjectOfType<LevelManager>()) lm->RestartCurrentSession();
+    gridManager->isGameStarted = true;
+    isGameOver = false;
+    if (loseWord) loseWord->SetActive(false);
+}
+
+void GameManager::PlayWinSound() {
+    SoundManager::instance->PlaySingle(SoundManager::instance->audio_win_1);
+}
+
+void GameManager::SessionPassDelay() {
+    levelManager->SessionPassed();
+}
+
+}  // namespace ph

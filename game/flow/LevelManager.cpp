@@ -1,0 +1,120 @@
+#include "game/flow/LevelManager.h"
+
+#include "game/board/GridManager.h"
+#include "game/flow/DataManager.h"
+#include "game/flow/GameManager.h"
+#include "platform/render/Camera.h"
+
+namespace ph {
+
+PH_DEFINE_COMPONENT(LevelManager)
+
+const SessionDic& LevelManager::Current() const {
+    return sessionDics.at(static_cast<size_t>(currentSessionCount - 1));
+}
+
+void LevelManager::Awake() {
+    gameManager = FindObjectOfType<GameManager>();
+    gridManager = FindObjectOfType<GridManager>();
+    if (sessionDics.empty()) return;
+    totalSessionsCount = static_cast<int>(sessionDics.size());
+    currentSessionCount = 1;
+    for (auto& s : sessionDics)
+        if (s.session) s.session->SetActive(false);
+    currentSessionObj = Instantiate(*sessionDics[0].session);
+    SetCurrentSession();
+}
+
+void LevelManager::SetCurrentSession() {
+    currentSessionObj->SetActive(true);
+    gridManager->CheckNewSession(currentSessionObj.get());
+    float size = sessionDics[0].camSize;
+    if (size != 0)
+        if (Camera* cam = Camera::main()) cam->orthographicSize = size;
+}
+
+void LevelManager::Start() {
+    gameManager->GameStart();
+    gameManager->SetCurrentLevel(CurrentLevel);
+    gameManager->SetCurrentSession(currentSessionCount, Current().isHard);
+    if (DataManager::instance) DataManager::instance->LevelStart();
+}
+
+void LevelManager::SessionPassed() {
+    gameManager->isGamePaused = true;
+    currentSessionCount += 1;
+    if (currentSessionCount > totalSessionsCount)
+        LevelCompleted();
+    else
+        ChangeSession();
+}
+
+void LevelManager::LevelCompleted() {
+    gameManager->GameFinish(true);
+}
+
+void LevelManager::ChangeSession() {
+    Ref<GameObject> old = currentSessionObj;
+    currentSessionObj = nullptr;
+    currentSessionObj = Instantiate(*Current().session);
+    currentSessionObj->SetActive(true);
+    gridManager->CheckNewSession(currentSessionObj.get());
+    StartCoroutine(MoveSessionObjCoro(old, false));
+    StartCoroutine(MoveSessionObjCoro(currentSessionObj, true));
+    float size = Current().camSize;
+    if (size != 0)
+        if (Camera* cam = Camera::main())
+            StartCoroutine(CamSizeCoro(cam->orthographicSize, size, sessionTransitionTime));
+    gridManager->Invoke("SessionReady", sessionTransitionTime);
+}
+
+Routine LevelManager::MoveSessionObjCoro(Ref<GameObject> sessionObj, bool isNewSession) {
+    Transform& t = sessionObj->transform();
+    if (isNewSession) t.SetPosition(t.position() + Vector3(sessionMoveAwayDistance, 0, 0));
+    Vector3 startPos = t.position();
+    Vector3 targetPos = startPos - Vector3(sessionMoveAwayDistance, 0, 0);
+    float time = sessionTransitionTime;
+    float elapsed = 0;
+    while (elapsed <= time) {
+        elapsed += Time::deltaTime();
+        sessionObj->transform().SetPosition(math::Lerp(startPos, targetPos, elapsed / time));
+        co_await NextFrame{};
+    }
+    sessionObj->transform().SetPosition(targetPos);
+    if (isNewSession)
+        NextSessionStart();
+    else
+        Destroy(sessionObj.get());
+}
+
+Routine LevelManager::CamSizeCoro(float oldSize, float newSize, float time) {
+    float elapsed = 0;
+    while (elapsed <= time) {
+        elapsed += Time::deltaTime();
+        if (Camera* cam = Camera::main())
+            cam->orthographicSize =
+                oldSize + (newSize - oldSize) * std::clamp(elapsed / time, 0.0f, 1.0f);
+        co_await NextFrame{};
+    }
+    if (Camera* cam = Camera::main()) cam->orthographicSize = newSize;
+}
+
+void LevelManager::NextSessionStart() {
+    gameManager->SetCurrentSession(currentSessionCount, Current().isHard);
+    gameManager->isGamePaused = false;
+}
+
+void LevelManager::RestartCurrentSession() {
+    gameManager->StopAllCoroutines();
+    gameManager->isInExecution = false;
+    currentSessionCount -= 1;
+    SessionPassed();
+}
+
+void LevelManager::DebugChangeSession(int newSession) {
+    currentSessionCount = newSession;
+    gameManager->isGamePaused = true;
+    ChangeSession();
+}
+
+}  // namespace ph

@@ -1,0 +1,67 @@
+#pragma once
+#include <vector>
+
+#include "game/flow/SessionDic.h"
+#include "platform/core/Core.h"
+
+namespace ph {
+
+class GameManager;
+class GridManager;
+
+// Plays a level's sessions in turn: the solved one slides away, the next slides in, the camera
+// eases to the new size, and the board is pointed at the new cells.
+class LevelManager : public Component {
+    PH_COMPONENT(LevelManager)
+  public:
+    std::vector<SessionDic> sessionDics;
+    int totalSessionsCount = 0;
+    int currentSessionCount = 0;
+    Ref<GameObject> currentSessionObj;
+    int CurrentLevel = 0;
+    float sessionTransitionTime = 2.0f;
+    float sessionMoveAwayDistance = 15.0f;
+    Ref<GameManager> gameManager;
+    Ref<GridManager> gridManager;
+
+    template <class V>
+    void fields(V& v) {
+        v("sessionDics", sessionDics);
+        v("totalSessionsCount", totalSessionsCount);
+        v("currentSessionCount", currentSessionCount);
+        v("currentSessionObj", currentSessionObj);
+        v("CurrentLevel", CurrentLevel);
+        v("sessionTransitionTime", sessionTransitionTime);
+        v("sessionMoveAwayDistance", sessionMoveAwayDistance);
+        v("gameManager", gameManager);
+        v("gridManager", gridManager);
+    }
+    template <class M>
+    static void methods(M& m) {
+        m("SessionPassed", &LevelManager::SessionPassed);
+        m("RestartCurrentSession", &LevelManager::RestartCurrentSession);
+        m("DebugChangeSession", &LevelManager::DebugChangeSession);
+        m("LevelCompleted", &LevelManager::LevelCompleted);
+        m("SetCurrentSession", &LevelManager::SetCurrentSession);
+        m("ChangeSession", &LevelManager::ChangeSession);
+        m("NextSessionStart", &LevelManager::NextSessionStart);
+    }
+
+    void Awake() override;
+    void Start() override;
+
+    void SessionPassed();
+    void RestartCurrentSession();
+    void DebugChangeSession(int newSession);
+    void LevelCompleted();
+    void SetCurrentSession();
+    void ChangeSession();
+    void NextSessionStart();
+    Routine MoveSessionObjCoro(Ref<GameObject> sessionObj, bool isNewSession);
+    Routine CamSizeCoro(float oldSize, float newSize, float time);
+
+  private:
+    const SessionDic& Current() const;
+};
+
+}  // namespace ph
