@@ -1,30 +1,25 @@
 #include "app/RegisterAllTypes.h"
 
+#include "app/ModuleWiring.h"
 #include "app/ScenarioExtensions.h"
 #include "app/demo/DemoTypes.h"
-#include "platform/audio/Audio.h"
+#include "game/RegisterGameTypes.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/input/Input.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Ui.h"
 
 namespace ph {
 
 void RegisterAllTypes() {
+    // Built-in commands first, so game commands of the same name replace them.
     RegisterBuiltinScenarioCommands();
     RegisterCoreTypes();
     InstallInput();
-    RegisterAudioTypes();
-    RegisterUiTypes();
-    InstallUi();
+    WirePhysics();
+    WireRender();
+    WireUi();
+    WireAudio();
     RegisterDemoTypes();
-
-    // Touches of UI objects land on their rectangle's centre.
-    ScenarioExtensions::SetUiPoint([](GameObject& go) -> std::optional<Vector2> {
-        auto* rect = go.GetComponent<RectTransform>();
-        if (!rect) return std::nullopt;
-        return rect->GetScreenRect().center();
-    });
+    RegisterGameTypes();
 }
 
 }  // namespace ph
