@@ -136,25 +136,7 @@ bool Content::BuildScene(const Json& doc, const std::string& shownName) {
     Engine& engine = Engine::Get();
     engine.BeginBatch();
     ContentBuild build(shownName);
-    if (!doc.is_object()) {
-        WrongType(build, "an object with \"objects\"", doc);
-    } else {
-        for (auto it = doc.begin(); it != doc.end(); ++it) {
-            if (it.key() == "objects") continue;
-            build.Enter(it.key());
-            build.Error("unknown key of a scene (objects)");
-            build.Leave();
-        }
-        const Json& objects = doc.contains("objects") ? doc["objects"] : Json::array();
-        build.Enter("objects");
-        if (!objects.is_array()) WrongType(build, "a list of object entries", objects);
-        for (size_t i = 0; objects.is_array() && i < objects.size(); ++i) {
-            build.EnterIndex(i);
-            build.Object(objects[i], nullptr);
-            build.Leave();
-        }
-        build.Leave();
-    }
+    build.Scene(doc);
     bool ok = build.Finish();
     engine.EndBatch();
     Report(build.AllErrors());

@@ -76,9 +76,33 @@ std::vector<std::string> ContentBuild::AllErrors() const {
 }
 
 GameObject* ContentBuild::Object(const Json& entry, Transform* parent) {
-    GameObject* go = Build(entry, parent, nullptr);
+    owned_.push_back(entry);
+    GameObject* go = Build(owned_.back(), parent, nullptr);
     if (go && !parent) roots_.emplace_back(go);
     return go;
+}
+
+void ContentBuild::Scene(const Json& doc) {
+    if (!doc.is_object()) {
+        WrongType(*this, "an object with \"objects\"", doc);
+        return;
+    }
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        if (it.key() == "objects") continue;
+        Enter(it.key());
+        Error("unknown key of a scene (objects)");
+        Leave();
+    }
+    if (!doc.contains("objects")) return;
+    const Json& objects = doc["objects"];
+    Enter("objects");
+    if (!objects.is_array()) WrongType(*this, "a list of object entries", objects);
+    for (size_t i = 0; objects.is_array() && i < objects.size(); ++i) {
+        EnterIndex(i);
+        if (GameObject* go = Build(objects[i], nullptr, nullptr)) roots_.emplace_back(go);
+        Leave();
+    }
+    Leave();
 }
 
 GameObject* ContentBuild::TemplateRoot(const Json& entry, const std::string& name) {
@@ -408,7 +432,7 @@ void ContentBuild::Defer(Component& c, const Json& fields) {
         WrongType(*this, "an object of fields", fields);
         return;
     }
-    pending_.push_back({Ref<Component>(&c), fields, segments_});
+    pending_.push_back({Ref<Component>(&c), &fields, segments_});
 }
 
 bool ContentBuild::Finish() {
@@ -418,11 +442,12 @@ bool ContentBuild::Finish() {
         if (!c) continue;
         for (const auto& s : p.path)
             Push(s);
-        c->type().load(*c, p.fields, *this);
+        c->type().load(*c, *p.fields, *this);
         for (size_t k = 0; k < p.path.size(); ++k)
             Pop();
     }
     pending_.clear();
+    owned_.clear();
     if (ok()) return true;
     for (auto& root : roots_)
         if (root) Engine::Get().DestroyImmediate(root.get());

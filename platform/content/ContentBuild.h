@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,11 +28,16 @@ class ContentBuild : public LoadContext {
   public:
     explicit ContentBuild(std::string fileName);
 
-    // Pass one for an object entry: makes it (and everything below it) under `parent`, or at the
-    // root of the active scene. Its fields are read in Finish().
-    GameObject* Object(const Json& entry, Transform* parent);
-    // Pass one for the root entry of a template file: the root becomes the template `name`.
+    // Pass one for a scene document {"objects": [...]}: its roots in the active scene. The
+    // document must outlive Finish().
+    void Scene(const Json& document);
+    // Pass one for the root entry of a template file: the root becomes the template `name`. The
+    // entry must outlive Finish().
     GameObject* TemplateRoot(const Json& entry, const std::string& name);
+    // Pass one for an object entry (generators use this): makes it, and everything below it,
+    // under `parent`, or at the root of the active scene. The build keeps its own copy of
+    // `entry`; its fields are read in Finish().
+    GameObject* Object(const Json& entry, Transform* parent);
     // Pass two: every field of every component made. False when the build has any error; then
     // everything it made is gone.
     bool Finish();
@@ -55,7 +61,7 @@ class ContentBuild : public LoadContext {
   private:
     struct PendingFields {
         Ref<Component> target;
-        Json fields;
+        const Json* fields;  // inside a document or an entry the build keeps
         std::vector<std::string> path;
     };
 
@@ -74,6 +80,7 @@ class ContentBuild : public LoadContext {
     std::vector<std::string> segments_;
     std::vector<PendingFields> pending_;
     std::vector<std::string> nested_;
+    std::deque<Json> owned_;  // entries generators gave, kept until Finish
 };
 
 }  // namespace ph
