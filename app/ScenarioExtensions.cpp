@@ -47,6 +47,9 @@ void ScenarioExtensions::AddObjectFinder(ObjectFinder finder) {
 const std::vector<ObjectFinder>& ScenarioExtensions::ObjectFinders() {
     return S().finders;
 }
+void ScenarioExtensions::ClearObjectFinders() {
+    S().finders.clear();
+}
 
 void ScenarioExtensions::SetUiPoint(ScreenPointFinder finder) {
     S().uiPoint = std::move(finder);

@@ -46,6 +46,8 @@ class ScenarioExtensions {
     // Finders run before the scene search, latest added first.
     static void AddObjectFinder(ObjectFinder finder);
     static const std::vector<ObjectFinder>& ObjectFinders();
+    // Drops every finder (tests).
+    static void ClearObjectFinders();
 
     // The point of a UI object (its rectangle's centre); used by `click` and first by touches.
     static void SetUiPoint(ScreenPointFinder finder);

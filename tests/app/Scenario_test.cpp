@@ -172,12 +172,18 @@ TEST_F(ScenarioRun, NamesFindInactiveObjectsPathsAndComponentsBelow) {
 
 TEST_F(ScenarioRun, ExtraFindersAreSearchedFirst) {
     ASSERT_EQ(Run("load Main\n"), Scenario::kPassed);
-    GameObject* counter = GameObject::Find("Counter");
+    Ref<GameObject> counter = GameObject::Find("Counter");
+    // A finder that knows "Board" as the counter, as the current session shadows the scene.
     ScenarioExtensions::AddObjectFinder([counter](std::string_view name) -> GameObject* {
-        return name == "Board" ? counter : nullptr;
+        return name == "Board" ? counter.get() : nullptr;
     });
-    EXPECT_EQ(Run("expect DemoCounter@Board.count == 0\n"), Scenario::kPassed) << err.str();
-    ScenarioExtensions::AddObjectFinder([](std::string_view) { return nullptr; });
+    EXPECT_EQ(Run("expect DemoCounter@Board.count == 0\nexpect Probe@Counter.count == 0\n"),
+              Scenario::kFailed);
+    EXPECT_EQ(
+        err.str(),
+        "test.scn:2: expect Probe@Counter.count == 0\n  no Probe on \"Counter\" or below it\n");
+    ScenarioExtensions::ClearObjectFinders();
+    EXPECT_EQ(Run("expect Probe@Board.count == 0\n"), Scenario::kPassed) << err.str();
 }
 
 TEST_F(ScenarioRun, ExpectLogMatchesLinesInOrder) {
