@@ -1,0 +1,86 @@
+#include "app/AppOptions.h"
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+
+#include "app/ScenarioExtensions.h"
+
+namespace ph {
+
+bool ParseAppOptions(int argc, const char* const* argv, AppOptions& out, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) {
+                error = a + " needs a value";
+                return false;
+            }
+            into = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            out.help = true;
+        } else if (a == "--headless") {
+            out.headless = true;
+        } else if (a == "--scene") {
+            if (!value(out.scene)) return false;
+        } else if (a == "--data-dir") {
+            if (!value(out.dataDir)) return false;
+        } else if (a == "--script") {
+            if (!value(out.script)) return false;
+        } else if (a == "--content") {
+            if (!value(out.contentDir)) return false;
+        } else if (a == "--seed" || a == "--frames") {
+            if (!value(v)) return false;
+            bool digits = !v.empty() && v.size() < 10 && std::all_of(v.begin(), v.end(), ::isdigit);
+            if (!digits) {
+                error = a + " needs a whole number, got \"" + v + "\"";
+                return false;
+            }
+            if (a == "--seed")
+                out.seed = static_cast<unsigned>(std::stoul(v));
+            else
+                out.frames = std::stoi(v);
+        } else {
+            error = "unknown option " + a;
+            return false;
+        }
+    }
+    return true;
+}
+
+void PrintAppHelp(std::ostream& out) {
+    out << "usage: pairhop [options]\n"
+           "  --headless          run without a window or audio device, at a fixed 1/60 s per "
+           "frame\n"
+           "  --scene N|name      start in this scene (the boot scene's persistent objects exist "
+           "first)\n"
+           "  --data-dir DIR      keep preferences and other saves in DIR\n"
+           "  --seed N            seed the engine's random generator\n"
+           "  --script FILE       run a scenario; exit 0 when every expectation holds, 1 when one\n"
+           "                      fails, 2 when the script is wrong\n"
+           "  --frames N          headless without a script: run N frames, then quit (default 60)\n"
+           "  --content DIR       read the game's content from DIR\n"
+           "  --help              this text\n"
+           "\n"
+           "scenario scripts: one command a line, '#' starts a comment, frames are 1/60 s.\n";
+    // Two columns; a usage too long for the first column puts its text on the next line.
+    const size_t width = 40;
+    for (const auto& c : ScenarioExtensions::Commands()) {
+        std::string help = c.help + (c.block ? " (the lines that follow, up to `end`)" : "");
+        if (c.usage.size() <= width)
+            out << "  " << c.usage << std::string(width + 2 - c.usage.size(), ' ') << help << "\n";
+        else
+            out << "  " << c.usage << "\n  " << std::string(width + 2, ' ') << help << "\n";
+    }
+    out << "objects are found by name or path: the current session first, then the scene, then\n"
+           "persistent objects, inactive ones too; <Type>@<object> is the component on that "
+           "object\n"
+           "or else the first one below it; values are written as dump prints them.\n";
+    for (const auto& line : ScenarioExtensions::HelpLines())
+        out << line << "\n";
+}
+
+}  // namespace ph

@@ -1,0 +1,27 @@
+#pragma once
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ph {
+
+// The command line of the pairhop executable.
+struct AppOptions {
+    bool help = false;
+    bool headless = false;
+    std::string scene;    // build number or name; empty: the boot scene
+    std::string dataDir;  // empty: the user's data directory
+    std::optional<unsigned> seed;
+    std::string script;
+    std::string contentDir;  // empty: the content folder the build was made from
+    int frames = -1;         // headless without a script: frames to run (-1: the default)
+};
+
+// Parses argv; false with the reason in `error` for an unknown or incomplete option.
+bool ParseAppOptions(int argc, const char* const* argv, AppOptions& out, std::string& error);
+
+// The --help text: options, then the scenario commands and the lines game code added.
+void PrintAppHelp(std::ostream& out);
+
+}  // namespace ph

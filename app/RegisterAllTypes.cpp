@@ -1,0 +1,25 @@
+#include "app/RegisterAllTypes.h"
+
+#include "app/ModuleWiring.h"
+#include "app/ScenarioExtensions.h"
+#include "app/demo/DemoTypes.h"
+#include "game/RegisterGameTypes.h"
+#include "platform/core/TypeInfo.h"
+#include "platform/input/Input.h"
+
+namespace ph {
+
+void RegisterAllTypes() {
+    // Built-in commands first, so game commands of the same name replace them.
+    RegisterBuiltinScenarioCommands();
+    RegisterCoreTypes();
+    InstallInput();
+    WirePhysics();
+    WireRender();
+    WireUi();
+    WireAudio();
+    RegisterDemoTypes();
+    RegisterGameTypes();
+}
+
+}  // namespace ph

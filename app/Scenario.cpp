@@ -1,0 +1,179 @@
+#include "app/Scenario.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include "app/ScenarioExtensions.h"
+#include "app/ScenarioTargets.h"
+#include "platform/content/Content.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+
+namespace ph {
+namespace {
+
+// Remembers whether the boot scene ran since the engine was last reset.
+class BootTracker : public EngineSystem {
+  public:
+    bool booted = false;
+    void OnReset() override { booted = false; }
+};
+BootTracker& Boot() {
+    static BootTracker tracker;
+    static bool added = (Engine::Get().AddSystem(&tracker), true);
+    (void)added;
+    return tracker;
+}
+
+bool IsBlockCommand(std::string_view name) {
+    const ScenarioCommand* c = ScenarioExtensions::FindCommand(name);
+    return c && c->block;
+}
+
+}  // namespace
+
+bool LoadSceneAfterBoot(const std::string& sceneArg, std::string& why) {
+    Engine& engine = Engine::Get();
+    int index = -1;
+    if (!sceneArg.empty() && std::all_of(sceneArg.begin(), sceneArg.end(), ::isdigit))
+        index = std::stoi(sceneArg);
+    else
+        index = SceneManager::BuildIndexOf(sceneArg);
+    if (index < 0 || index >= SceneManager::sceneCountInBuildSettings()) {
+        why = "scene \"" + sceneArg + "\" is not in the build";
+        return false;
+    }
+    BootTracker& boot = Boot();
+    auto loadNow = [&](int i) {
+        if (engine.LoadSceneNow(i)) return true;
+        why = "scene " + std::to_string(i) + " (" + engine.sceneNames()[static_cast<size_t>(i)] +
+              ") did not load";
+        for (const auto& e : Content::errors())
+            why += "\n  " + e;
+        return false;
+    };
+    if (!boot.booted && index != 0) {
+        if (!loadNow(0)) return false;
+    }
+    boot.booted = true;
+    return loadNow(index);
+}
+
+Scenario::Scenario(std::ostream& out, std::ostream& err) : out_(out), err_(err) {
+    RegisterBuiltinScenarioCommands();
+}
+
+int Scenario::Run(const std::string& text, const std::string& fileName) {
+    RegisterBuiltinScenarioCommands();
+    fileName_ = fileName;
+    failed_ = stopped_ = false;
+    logMark = Log::Lines().size();
+    int badLine = 0;
+    std::vector<ScenarioLine> lines;
+    try {
+        lines = ParseScenario(text, IsBlockCommand, badLine);
+    } catch (const WrongCommand& e) {
+        err_ << fileName_ << ":" << badLine << ": " << e.what() << "\n";
+        return kWrong;
+    }
+    // Every command is known before anything runs, so a typo at the end wastes no run.
+    for (const auto& l : lines) {
+        if (!ScenarioExtensions::FindCommand(l.command)) {
+            err_ << fileName_ << ":" << l.number << ": unknown command `" << l.command
+                 << "` (see --help)\n";
+            return kWrong;
+        }
+    }
+    for (const auto& l : lines) {
+        line_ = &l;
+        try {
+            ScenarioExtensions::FindCommand(l.command)->run(*this, l);
+        } catch (const WrongCommand& e) {
+            err_ << fileName_ << ":" << l.number << ": " << l.text
+                 << "\n  wrong command: " << e.what() << "\n";
+            line_ = nullptr;
+            return kWrong;
+        }
+        if (stopped_) break;
+    }
+    line_ = nullptr;
+    out_.flush();
+    return failed_ ? kFailed : kPassed;
+}
+
+void Scenario::Frames(int n) {
+    for (int i = 0; i < n; ++i)
+        Engine::Get().Frame(kFrameTime);
+}
+
+void Scenario::Load(const std::string& sceneArg) {
+    std::string why;
+    if (!LoadSceneAfterBoot(sceneArg, why)) {
+        Problem(why);
+        Stop();
+    }
+}
+
+void Scenario::Fail(const std::string& expected, const std::string& actual) {
+    failed_ = true;
+    err_ << fileName_ << ":" << (line_ ? line_->number : 0) << ": " << (line_ ? line_->text : "")
+         << "\n"
+         << "  expected: " << expected << "\n"
+         << "  actual:   " << actual << "\n";
+}
+
+void Scenario::Problem(const std::string& message) {
+    failed_ = true;
+    err_ << fileName_ << ":" << (line_ ? line_->number : 0) << ": " << (line_ ? line_->text : "")
+         << "\n"
+         << "  " << message << "\n";
+}
+
+void Scenario::Stop() {
+    failed_ = true;
+    stopped_ = true;
+}
+
+void Scenario::Print(const std::string& text) {
+    out_ << text << "\n";
+}
+
+void Scenario::Touch(const char* phase, Vector2 point) {
+    std::string p = phase;
+    if (p == "down")
+        InputFeed::PointerDown(0, point);
+    else if (p == "move")
+        InputFeed::PointerMove(0, point);
+    else
+        InputFeed::PointerUp(0, point);
+    lastTouch_ = point;
+    Frames(1);
+}
+
+bool Scenario::ScreenPointOf(const std::string& name, bool uiOnly, Vector2& point) {
+    GameObject* go = FindScenarioObject(name);
+    if (!go) {
+        Problem("no object \"" + name + "\"");
+        return false;
+    }
+    if (const auto& ui = ScenarioExtensions::UiPoint()) {
+        if (auto p = ui(*go)) {
+            point = *p;
+            return true;
+        }
+    }
+    if (!uiOnly) {
+        if (const auto& world = ScenarioExtensions::WorldPoint()) {
+            if (auto p = world(*go)) {
+                point = *p;
+                return true;
+            }
+        }
+    }
+    Problem(uiOnly ? "\"" + name + "\" is not a UI object"
+                   : "no screen point for \"" + name + "\" (no main camera?)");
+    return false;
+}
+
+}  // namespace ph

@@ -1,0 +1,69 @@
+#pragma once
+// The scenario runner: plays a script of commands against the headless game, one frame at a
+// fixed 1/60 s at a time, and checks expectations on the reflected state. See --help for the
+// language; game code adds commands through ScenarioExtensions.
+#include <iosfwd>
+#include <string>
+
+#include "app/ScenarioScript.h"
+#include "platform/core/Fields.h"
+#include "platform/core/Math.h"
+
+namespace ph {
+
+class Scenario {
+  public:
+    static constexpr double kFrameTime = 1.0 / 60.0;
+
+    // Results of Run.
+    static constexpr int kPassed = 0;
+    static constexpr int kFailed = 1;  // an expectation did not hold (or a scene did not load)
+    static constexpr int kWrong = 2;   // the script itself is wrong
+
+    // Dumps and `prefs` go to `out`; failures and errors to `err`.
+    Scenario(std::ostream& out, std::ostream& err);
+
+    int Run(const std::string& text, const std::string& fileName);
+
+    // ---- For commands ----
+    // Runs n frames.
+    void Frames(int n);
+    // Loads a scene by build number or name now, after the boot scene if it never ran; no frame
+    // runs. A scene that does not load is a failure that ends the script.
+    void Load(const std::string& sceneArg);
+    // Reports an expectation that did not hold: the line, what was expected, what was found.
+    void Fail(const std::string& expected, const std::string& actual);
+    // Reports a failure that is not an expectation (a missing object for `dump`, say).
+    void Problem(const std::string& message);
+    // Ends the script now with kFailed.
+    void Stop();
+    // Prints one line of output.
+    void Print(const std::string& line);
+    // The primary pointer: goes down, moves or goes up at a screen point, then one frame runs.
+    void Touch(const char* phase, Vector2 point);
+    Vector2 lastTouch() const { return lastTouch_; }
+    // Where a touch of the object lands; UI objects first when `uiOnly` is false. Throws
+    // nothing: a missing object or point is reported and gives nothing.
+    bool ScreenPointOf(const std::string& objectName, bool uiOnly, Vector2& point);
+
+    const ScenarioLine& line() const { return *line_; }
+    const std::string& fileName() const { return fileName_; }
+    // Index into Log::Lines() from which `expect-log` searches.
+    size_t logMark = 0;
+
+  private:
+    std::ostream& out_;
+    std::ostream& err_;
+    std::string fileName_;
+    const ScenarioLine* line_ = nullptr;
+    bool failed_ = false;
+    bool stopped_ = false;
+    Vector2 lastTouch_{0, 0};
+};
+
+// Loads a scene the way the app starts one: the boot scene (0) first if it has not been loaded
+// since the engine was reset, so its persistent objects exist, then the scene. `sceneArg` is a
+// build number or a scene name. False (with the reason in `why`) when it does not load.
+bool LoadSceneAfterBoot(const std::string& sceneArg, std::string& why);
+
+}  // namespace ph

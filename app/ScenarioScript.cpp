@@ -1,0 +1,101 @@
+#include "app/ScenarioScript.h"
+
+#include <sstream>
+
+namespace ph {
+
+std::string Trim(std::string_view text) {
+    size_t b = text.find_first_not_of(" \t\r\n");
+    if (b == std::string_view::npos) return {};
+    size_t e = text.find_last_not_of(" \t\r\n");
+    return std::string(text.substr(b, e - b + 1));
+}
+
+std::string StripComment(std::string_view line) {
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (quoted && c == '\\') {
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (!quoted && c == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) {
+            return Trim(line.substr(0, i));
+        }
+    }
+    return Trim(line);
+}
+
+std::vector<std::string> SplitWords(std::string_view text) {
+    std::vector<std::string> out;
+    std::string word;
+    bool quoted = false, any = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (quoted && c == '\\' && i + 1 < text.size()) {
+            word += c;
+            word += text[++i];
+        } else if (c == '"') {
+            quoted = !quoted;
+            word += c;
+            any = true;
+        } else if (!quoted && (c == ' ' || c == '\t')) {
+            if (any) out.push_back(word);
+            word.clear();
+            any = false;
+        } else {
+            word += c;
+            any = true;
+        }
+    }
+    if (any) out.push_back(word);
+    return out;
+}
+
+std::string Unquote(std::string_view word) {
+    if (word.size() < 2 || word.front() != '"' || word.back() != '"') return std::string(word);
+    std::string out;
+    for (size_t i = 1; i + 1 < word.size(); ++i) {
+        if (word[i] == '\\' && i + 2 < word.size()) ++i;
+        out += word[i];
+    }
+    return out;
+}
+
+std::vector<ScenarioLine> ParseScenario(const std::string& text, bool (*isBlock)(std::string_view),
+                                        int& badLine) {
+    std::vector<ScenarioLine> out;
+    std::istringstream in(text);
+    std::string raw;
+    int number = 0;
+    ScenarioLine* open = nullptr;  // the block being read
+    while (std::getline(in, raw)) {
+        ++number;
+        if (open) {
+            std::string row = Trim(raw);
+            if (row == "end")
+                open = nullptr;
+            else if (!row.empty())
+                open->block.push_back(row);
+            continue;
+        }
+        std::string line = StripComment(raw);
+        if (line.empty()) continue;
+        ScenarioLine cmd;
+        cmd.number = number;
+        cmd.text = line;
+        size_t space = line.find_first_of(" \t");
+        cmd.command = line.substr(0, space);
+        cmd.rest = space == std::string::npos ? std::string() : Trim(line.substr(space));
+        cmd.args = SplitWords(cmd.rest);
+        out.push_back(std::move(cmd));
+        if (isBlock(out.back().command)) open = &out.back();
+    }
+    if (open) {
+        badLine = open->number;
+        throw WrongCommand("`" + open->command + "` starts a block that has no `end` line");
+    }
+    return out;
+}
+
+}  // namespace ph

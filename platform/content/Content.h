@@ -1,0 +1,33 @@
+#pragma once
+// The game's content folder:
+//   build.json            {"scenes": ["Boot", ...], "layers": {"8": "GridFloor", ...}}
+//   scenes/<Name>.json    {"objects": [object entries]}
+//   templates/<Name>.json one object entry, the template's root
+//   *.json beside build.json: asset files {"<kind>": {"<name>": {definition}}}
+// Object entries are described in ContentBuild.h.
+#include <string>
+#include <vector>
+
+#include "platform/core/Fields.h"
+
+namespace ph {
+
+class Content {
+  public:
+    // Opens a content folder: defines the layers, makes every asset and hands the scene list to
+    // the engine, whose loads then build scenes/<Name>.json. False (see errors()) when anything
+    // is wrong; nothing of a broken folder is kept.
+    static bool Open(const std::string& dir);
+    // Forgets the folder, its templates and its assets.
+    static void Close();
+    static const std::string& dir();
+    // The errors of the last Open or scene build, each naming the file and the JSON path.
+    static const std::vector<std::string>& errors();
+
+    // Builds the objects of a scene document into the active scene, all or nothing.
+    static bool BuildScene(const Json& doc, const std::string& shownName);
+    // Builds scenes/<name of build number>.json (the engine's scene builder).
+    static bool BuildSceneOfBuild(int buildIndex);
+};
+
+}  // namespace ph

@@ -1,0 +1,264 @@
+// The scenario runner: results and messages, the language's commands, and its extension points.
+#include "app/Scenario.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/RegisterAllTypes.h"
+#include "app/ScenarioExtensions.h"
+#include "platform/content/Content.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/services/DateTime.h"
+#include "platform/services/LocalClock.h"
+#include "platform/services/TimeSpan.h"
+#include "tests/platform/content/ContentTestSupport.h"
+
+namespace ph::test {
+
+// Keeps its object across scene loads, as the boot scene's managers do.
+class Keeper : public Component {
+    PH_COMPONENT(Keeper)
+  public:
+    int awakes = 0;
+    template <class V>
+    void fields(V& v) {
+        v("awakes", awakes);
+    }
+    void Awake() override {
+        ++awakes;
+        DontDestroyOnLoad(gameObject());
+    }
+};
+PH_DEFINE_COMPONENT(Keeper)
+
+namespace {
+
+class ScenarioRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Engine::Get().Reset();
+        Log::Clear();
+        Prefs::Close();
+        RegisterAllTypes();
+        RegisterTestTypes();
+        TypeRegistry::Register<Keeper>();
+        files.WriteBuild({"Boot", "Main"});
+        files.Write("scenes/Boot.json",
+                    R"({"objects": [{"name": "Keep", "components": [{"type": "Keeper"}]}]})");
+        files.Write("scenes/Main.json", R"({"objects": [
+            {"name": "Board", "components": [{"type": "Probe", "fields": {"numbers": [1, 2, 3]}}],
+             "children": [{"name": "Cell 1", "active": false,
+                           "transform": {"position": [1, 0, 2], "scale": [2, 2, 2]},
+                           "components": [{"type": "Probe", "fields": {"label": "inner"}}]}]},
+            {"name": "Counter", "components": [{"type": "DemoCounter"}]}]})");
+        ASSERT_TRUE(Content::Open(files.dir()));
+    }
+    void TearDown() override {
+        Content::Close();
+        Engine::Get().Reset();
+    }
+    int Run(const std::string& script) {
+        out.str("");
+        err.str("");
+        Scenario s(out, err);
+        return s.Run(script, "test.scn");
+    }
+    ScratchContent files;
+    std::ostringstream out, err;
+};
+
+TEST_F(ScenarioRun, APassingScriptPrintsItsDumps) {
+    EXPECT_EQ(Run("load Main   # comment\n"
+                  "\n"
+                  "set Probe@Board.count 4\n"
+                  "call DemoCounter.AddMany 3\n"
+                  "expect Probe@Board.count == 4\n"
+                  "expect Probe@Board.numbers == [1, 2, 3]\n"
+                  "expect Probe@Board.numbers.size >= 3\n"
+                  "expect Probe@Board.flavour == Plain\n"
+                  "expect DemoCounter.count < 3.5\n"
+                  "dump DemoCounter\n"),
+              Scenario::kPassed)
+        << err.str();
+    EXPECT_EQ(out.str(),
+              "{\"DemoCounter\":{\"count\":3,\"message\":\"Pressed\",\"label\":null}}\n");
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(ScenarioRun, AFailedExpectationNamesTheLineAndGoesOn) {
+    EXPECT_EQ(Run("load Main\n"
+                  "expect Probe@Board.count == 2\n"
+                  "expect-active \"Cell 1\" true\n"
+                  "dump DemoCounter\n"),
+              Scenario::kFailed);
+    EXPECT_EQ(err.str(),
+              "test.scn:2: expect Probe@Board.count == 2\n  expected: == 2\n  actual:   0\n"
+              "test.scn:3: expect-active \"Cell 1\" true\n  expected: true\n  actual:   false\n");
+    EXPECT_NE(out.str(), "");  // the dump after the failures still ran
+}
+
+TEST_F(ScenarioRun, AWrongCommandStopsWithTwo) {
+    struct Case {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"dump DemoCounter\nfrobnicate 3\n",
+         "test.scn:2: unknown command `frobnicate` (see --help)\n"},
+        {"frames many\n",
+         "test.scn:1: frames many\n  wrong command: expected a number of frames, got \"many\"\n"},
+        {"expect Nope.count == 1\n",
+         "test.scn:1: expect Nope.count == 1\n  wrong command: unknown component type \"Nope\"\n"},
+        {"load Main\nexpect Probe@Board.cuont == 1\n",
+         "test.scn:2: expect Probe@Board.cuont == 1\n  wrong command: Probe has no field \"cuont\" "
+         "(fields: count, "
+         "speed, label, flavour, offset, numbers, target, other, spawn, token, onFire)\n"},
+        {"expect-count Probe ~ 1\n",
+         "test.scn:1: expect-count Probe ~ 1\n  wrong command: expected one of == != < <= > >=, "
+         "got \"~\"\n"},
+        {"clock 5m\n",
+         "test.scn:1: clock 5m\n  wrong command: expected <+|-><n><s|m|h|d> such as +90m, got "
+         "\"5m\"\n"},
+        {"call DemoCounter.AddMany\n",
+         "test.scn:1: call DemoCounter.AddMany\n  wrong command: AddMany takes int\n"},
+        {"load Main\nset Probe@Board.speed fast\n",
+         "test.scn:2: set Probe@Board.speed fast\n  wrong command: speed: expected a number, found "
+         "a string\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run(c.script), Scenario::kWrong) << c.script;
+        EXPECT_EQ(err.str(), c.message);
+        EXPECT_EQ(out.str(), "") << "nothing runs before or after a wrong command: " << c.script;
+    }
+}
+
+TEST_F(ScenarioRun, ASceneThatDoesNotLoadEndsTheScript) {
+    files.Write("scenes/Main.json", R"({"objects": [{"components": [{"type": "Nope"}]}]})");
+    EXPECT_EQ(Run("load Main\ndump DemoCounter\n"), Scenario::kFailed);
+    EXPECT_EQ(
+        err.str(),
+        "test.scn:1: load Main\n  scene 1 (Main) did not load\n"
+        "  scenes/Main.json: objects[0].components[0].type: unknown component type \"Nope\"\n");
+    EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(ScenarioRun, LoadsComeAfterTheBootSceneOnce) {
+    ASSERT_EQ(Run("load Main\nload 1\nload Main\n"
+                  "expect Keeper@Keep.awakes == 1\n"
+                  "expect-count Keeper == 1\n"
+                  "expect-position Keep 0 0 0\n"),
+              Scenario::kPassed)
+        << err.str();
+    GameObject* keep = GameObject::Find("Keep");
+    ASSERT_NE(keep, nullptr);
+    EXPECT_EQ(keep->scene(), kPersistentScene);
+}
+
+TEST_F(ScenarioRun, NamesFindInactiveObjectsPathsAndComponentsBelow) {
+    EXPECT_EQ(Run("load Main\n"
+                  "expect Probe@\"Cell 1\".label == inner\n"
+                  "expect Probe@\"Board/Cell 1\".label == \"inner\"\n"
+                  "expect-position Probe@\"Cell 1\" 1 0 2\n"
+                  "expect-scale \"Board/Cell 1\" 2 2 2\n"
+                  "expect Transform@Board.localScale == [1, 1, 1]\n"),
+              Scenario::kPassed)
+        << err.str();
+    // Without @ the single live one is meant; Board's Probe is the only one active.
+    EXPECT_EQ(Run("load Main\nexpect Probe.label == \"\"\nexpect-count Probe == 1\n"),
+              Scenario::kPassed)
+        << err.str();
+}
+
+TEST_F(ScenarioRun, ExtraFindersAreSearchedFirst) {
+    ASSERT_EQ(Run("load Main\n"), Scenario::kPassed);
+    Ref<GameObject> counter = GameObject::Find("Counter");
+    // A finder that knows "Board" as the counter, as the current session shadows the scene.
+    ScenarioExtensions::AddObjectFinder([counter](std::string_view name) -> GameObject* {
+        return name == "Board" ? counter.get() : nullptr;
+    });
+    EXPECT_EQ(Run("expect DemoCounter@Board.count == 0\nexpect Probe@Counter.count == 0\n"),
+              Scenario::kFailed);
+    EXPECT_EQ(
+        err.str(),
+        "test.scn:2: expect Probe@Counter.count == 0\n  no Probe on \"Counter\" or below it\n");
+    ScenarioExtensions::ClearObjectFinders();
+    EXPECT_EQ(Run("expect Probe@Board.count == 0\n"), Scenario::kPassed) << err.str();
+}
+
+TEST_F(ScenarioRun, ExpectLogMatchesLinesInOrder) {
+    EXPECT_EQ(Run("load Main\ncall DemoCounter.Press\ncall DemoCounter.Press\n"
+                  "expect-log \"Pressed 1\"\nexpect-log \"Pressed 2\"\n"),
+              Scenario::kPassed)
+        << err.str();
+    EXPECT_EQ(Run("load Main\ncall DemoCounter.Press\nexpect-log \"Pressed 1\"\nexpect-log "
+                  "\"Pressed 1\"\n"),
+              Scenario::kFailed);
+    EXPECT_NE(err.str().find("expected: the line \"Pressed 1\"\n  actual:   nothing logged"),
+              std::string::npos)
+        << err.str();
+}
+
+TEST_F(ScenarioRun, FramesAndSecondsRunTheEngine) {
+    ASSERT_EQ(Run("load Main\nframes 3\nseconds 0.5\n"), Scenario::kPassed) << err.str();
+    EXPECT_EQ(Time::frameCount(), 33);
+    EXPECT_NEAR(Time::timeAsDouble(), 33.0 / 60, 1e-9);
+}
+
+TEST_F(ScenarioRun, TouchesLandAtTheScreenPointOfTheObject) {
+    ScenarioExtensions::SetWorldPoint([](GameObject& go) -> std::optional<Vector2> {
+        Vector3 p = go.transform().position();
+        return Vector2(100 + p.x * 10, 200 + p.z * 10);
+    });
+    ASSERT_EQ(Run("load Main\ndown Board\n"), Scenario::kPassed) << err.str();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition(), Vector3(100, 200, 0));
+    ASSERT_EQ(Run("drag \"Board/Cell 1\"\n"), Scenario::kPassed) << err.str();
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_EQ(Input::mousePosition(), Vector3(110, 220, 0));
+    ASSERT_EQ(Run("up\n"), Scenario::kPassed) << err.str();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    // `click` needs a UI object.
+    EXPECT_EQ(Run("click Board\n"), Scenario::kFailed);
+    EXPECT_NE(err.str().find("\"Board\" is not a UI object"), std::string::npos) << err.str();
+    ScenarioExtensions::SetWorldPoint(nullptr);
+}
+
+TEST_F(ScenarioRun, PreferencesAreWrittenPrintedAndChecked) {
+    EXPECT_EQ(
+        Run("pref-set Level int 3\npref-set Speed float 1.5\npref-set Name string \"Ann Lee\"\n"
+            "prefs\nexpect-pref Level == 3\nexpect-pref Speed > 1\nexpect-pref Name == \"Ann "
+            "Lee\"\n"),
+        Scenario::kPassed)
+        << err.str();
+    EXPECT_EQ(out.str(), "{\"Level\":3,\"Name\":\"Ann Lee\",\"Speed\":1.5}\n");
+    EXPECT_EQ(Run("expect-pref Missing == 1\n"), Scenario::kFailed);
+    EXPECT_EQ(Prefs::GetString("Name"), "Ann Lee");
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("Speed"), 1.5f);
+}
+
+TEST_F(ScenarioRun, TheClockMovesByWholeUnits) {
+    int64_t start = *DateTicks(2024, 1, 1, 12, 0, 0);
+    LocalClock::SetNow(start);
+    EXPECT_EQ(Run("clock +90m\nclock -1d\nclock +1.5s\n"), Scenario::kPassed) << err.str();
+    EXPECT_EQ(LocalClock::Now() - start,
+              (90 * 60 - 86400) * TimeSpan::kTicksPerSecond + 15'000'000);
+    LocalClock::UseSystemClock();
+}
+
+TEST_F(ScenarioRun, GameCodeAddsBlockCommands) {
+    std::vector<std::string> seen;
+    ScenarioExtensions::AddCommand({"rows", "rows <name>", "a block of board rows", true,
+                                    [&](Scenario&, const ScenarioLine& l) {
+                                        seen = l.block;
+                                        seen.insert(seen.begin(), l.args.at(0));
+                                    }});
+    EXPECT_EQ(Run("rows first   # a comment\n# R R\n\nR . #x\nend\n"), Scenario::kPassed)
+        << err.str();
+    EXPECT_EQ(seen, (std::vector<std::string>{"first", "# R R", "R . #x"}));
+    EXPECT_EQ(Run("rows second\nR R\n"), Scenario::kWrong);
+    EXPECT_EQ(err.str(), "test.scn:1: `rows` starts a block that has no `end` line\n");
+}
+
+}  // namespace
+}  // namespace ph::test
