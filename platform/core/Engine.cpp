@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "platform/core/Scene.h"
 #include "platform/core/TypeInfo.h"
@@ -9,6 +10,18 @@
 namespace ph {
 namespace {
 constexpr double kStepEpsilon = 1e-9;
+}
+
+Engine::Engine() {
+    // The object table and the log must outlive the engine, whose destructor still destroys
+    // objects: touching them first makes them constructed first, so they are destroyed last.
+    (void)ObjectTable::LiveCount();
+    (void)Log::Lines();
+}
+
+Engine::~Engine() {
+    systems_.clear();  // systems are statics of their modules and may already be gone
+    Reset();
 }
 
 Engine& Engine::Get() {
@@ -188,10 +201,9 @@ void Engine::RunActivation(const std::vector<Handle>& roots) {
         for (auto it = kids.rbegin(); it != kids.rend(); ++it)
             stack.push_back((*it)->gameObject().handle());
     }
-    std::vector<Handle> seen;
+    std::unordered_set<uint64_t> seen;
     for (Handle h : order) {
-        if (std::find(seen.begin(), seen.end(), h) != seen.end()) continue;
-        seen.push_back(h);
+        if (!seen.insert(uint64_t(h.index) << 32 | h.generation).second) continue;
         auto* go = static_cast<GameObject*>(ObjectTable::Resolve(h));
         if (!go) continue;
         for (size_t i = 0; i < go->components_.size(); ++i) {
@@ -488,6 +500,7 @@ bool Engine::LoadSceneNow(int buildIndex) {
         if (go && !go->transform_->parent_ && go->scene_ >= 0) DestroyObjectNow(*go);
     }
     SweepLists();
+    pendingLoads_.clear();  // a load carried out now supersedes the ones still waiting
     activeScene_ = buildIndex;
     BeginBatch();
     bool ok = sceneBuilder_(buildIndex);

@@ -130,8 +130,10 @@ class Engine {
     template <class Mutate>
     void ChangeHierarchy(GameObject& root, Mutate&& mutate);
 
+    ~Engine();
+
   private:
-    Engine() = default;
+    Engine();
     void ActivateComponent(Component& c);
     void DeactivateComponent(Component& c);
     void RunActivation(const std::vector<Handle>& objects);

@@ -7,11 +7,10 @@
 #include "platform/core/TypeInfo.h"
 #include "platform/render/Font.h"
 
+#include "platform/core/TextAnchor.h"
+
 namespace ph {
 
-// Which point of the text block sits at the object's position.
-PH_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-        LowerLeft, LowerCenter, LowerRight)
 // How lines line up with each other inside the block.
 PH_ENUM(TextAlignment, Left, Center, Right)
 

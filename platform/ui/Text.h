@@ -4,11 +4,10 @@
 #include "platform/core/Enum.h"
 #include "platform/ui/Graphic.h"
 
+#include "platform/core/TextAnchor.h"
+
 namespace ph {
 
-// Where text sits in its rectangle.
-PH_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-        LowerLeft, LowerCenter, LowerRight)
 
 // A line or block of text on the canvas. Laying out glyphs is the backend's work; this is what
 // it needs to know.
