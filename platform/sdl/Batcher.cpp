@@ -1,0 +1,129 @@
+#include "platform/sdl/Batcher.h"
+
+namespace ph {
+namespace {
+
+const char* kVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform int uMode;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    vec4 c = vColor;
+    if (uMode == 1) {
+        c *= texture(uTexture, vUv);
+    } else if (uMode == 2) {
+        c.a *= texture(uTexture, vUv).r;
+    } else if (uMode == 3) {
+        float d = length(vUv * 2.0 - 1.0);
+        c.a *= 1.0 - smoothstep(0.55, 1.0, d);
+    } else if (uMode == 4) {
+        float d = length(vUv * 2.0 - 1.0);
+        float a = c.a * exp(-2.5 * d * d) * (1.0 - smoothstep(0.75, 1.0, d));
+        c = vec4(a);
+    }
+    if (c.a <= 0.002) discard;
+    fragColor = c;
+}
+)";
+
+uint8_t Byte(float v) {
+    v = v < 0 ? 0 : (v > 1 ? 1 : v);
+    return static_cast<uint8_t>(v * 255.0f + 0.5f);
+}
+
+}  // namespace
+
+Batcher::~Batcher() {
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+}
+
+bool Batcher::Init(std::string& error) {
+    if (!program_.Build("batch", kVertex, kFragment, error)) return false;
+    viewProjection_ = program_.Uniform("uViewProjection");
+    texture_ = program_.Uniform("uTexture");
+    mode_ = program_.Uniform("uMode");
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const GLsizei stride = sizeof(BatchVertex);
+    glEnableVertexAttribArray(kSlotPosition);
+    glVertexAttribPointer(kSlotPosition, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(BatchVertex, position)));
+    glEnableVertexAttribArray(kSlotUv);
+    glVertexAttribPointer(kSlotUv, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(BatchVertex, uv)));
+    glEnableVertexAttribArray(kSlotColor);
+    glVertexAttribPointer(kSlotColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(BatchVertex, color)));
+    glBindVertexArray(0);
+    return true;
+}
+
+BatchVertex Batcher::Vertex(const Vector3& p, const Vector2& uv, const Color& c) {
+    return {{p.x, p.y, p.z}, {uv.x, uv.y}, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}};
+}
+
+void Batcher::Begin(const Matrix4& viewProjection) {
+    Flush();
+    viewProjectionValue_ = viewProjection;
+}
+
+void Batcher::Use(BatchMode mode, GLuint texture) {
+    if (mode == currentMode_ && texture == currentTexture_) return;
+    Flush();
+    currentMode_ = mode;
+    currentTexture_ = texture;
+}
+
+void Batcher::Triangle(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c) {
+    vertices_.push_back(a);
+    vertices_.push_back(b);
+    vertices_.push_back(c);
+}
+
+void Batcher::Quad(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c,
+                   const BatchVertex& d) {
+    Triangle(a, b, c);
+    Triangle(a, c, d);
+}
+
+void Batcher::Flush() {
+    if (vertices_.empty()) return;
+    program_.Use();
+    ShaderProgram::Set(viewProjection_, viewProjectionValue_);
+    ShaderProgram::Set(mode_, static_cast<int>(currentMode_));
+    ShaderProgram::Set(texture_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, currentTexture_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    size_t bytes = vertices_.size() * sizeof(BatchVertex);
+    // Orphaning the store each draw lets the driver keep the previous one in flight.
+    if (bytes > capacity_) capacity_ = bytes * 2;
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), vertices_.data());
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size()));
+    glBindVertexArray(0);
+    ++drawCalls_;
+    vertices_.clear();
+}
+
+}  // namespace ph

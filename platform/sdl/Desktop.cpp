@@ -1,0 +1,212 @@
+#include "platform/sdl/Desktop.h"
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Screen.h"
+#include "platform/sdl/AudioDevice.h"
+#include "platform/sdl/ControllerRumble.h"
+#include "platform/sdl/DesktopInput.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/FrameRenderer.h"
+#include "platform/sdl/GameOperations.h"
+#include "platform/sdl/Screenshot.h"
+
+namespace ph {
+namespace {
+
+// Everything Open made. It is the engine system that draws each frame; between frames of a
+// scenario (which runs its own loop) it keeps the window answering.
+class DesktopState : public EngineSystem {
+  public:
+    DesktopOptions options;
+    GlWindow window;
+    std::unique_ptr<FrameRenderer> renderer;
+    AudioDevice audio;
+    ControllerRumble rumble;
+    DesktopInput input;
+    PointerMapping mapping;
+    bool running = false;  // Run's loop is in charge of events
+    bool minimized = false;
+    bool screenshotPending = false;
+
+    // The game's picture in the window this frame; the screen size follows it.
+    void UpdateMapping() {
+        mapping.drawableWidth = std::max(window.drawableWidth(), 1);
+        mapping.drawableHeight = std::max(window.drawableHeight(), 1);
+        mapping.pixelDensity = window.pixelDensity();
+        mapping.viewport =
+            GameViewport(mapping.drawableWidth, mapping.drawableHeight, options.maxAspect);
+        Screen::SetSize(mapping.viewport.width, mapping.viewport.height);
+    }
+
+    void Apply(const DesktopRequests& r) {
+        if (r.toggleFullscreen) window.SetFullscreen(!window.fullscreen());
+        if (r.leaveFullscreen && window.fullscreen()) window.SetFullscreen(false);
+        if (r.screenshot) screenshotPending = true;
+        if (r.undo) PostGameOperation("GameManager", "ButtonBackPressed");
+        if (r.restart) PostGameOperation("GameManager", "ButtonRestartPresses");
+        if (r.minimized && !minimized) {
+            minimized = true;
+            Application::SetPaused(true);
+        }
+        if (r.restored && minimized && !window.minimized()) {
+            minimized = false;
+            Application::SetPaused(false);
+        }
+        if (r.quit) Application::Quit();
+    }
+
+    void PollEvents(bool withInput) {
+        DesktopRequests requests;
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            rumble.Handle(e);
+            if (withInput) {
+                input.Handle(e, mapping, requests);
+            } else if (e.type == SDL_QUIT) {
+                requests.quit = true;
+            }
+        }
+        Apply(requests);
+    }
+
+    void TakePlayerScreenshot() {
+        screenshotPending = false;
+        std::string path = ScreenshotPath(Application::persistentDataPath());
+        std::string error;
+        if (Desktop::SaveScreenshot(path, error))
+            Log::Info("Screenshot saved to " + path);
+        else
+            Log::Warning("Screenshot not saved: " + error);
+    }
+
+    void OnRender() override {
+        if (minimized) return;
+        renderer->Render(Screen::width(), Screen::height(), mapping.pixelDensity);
+        renderer->Present(mapping.drawableWidth, mapping.drawableHeight, mapping.viewport);
+        window.Swap();
+        if (screenshotPending) TakePlayerScreenshot();
+    }
+
+    void OnFrameEnd() override {
+        if (running) return;
+        // A scenario steps the frames: keep the window alive and sized, but take no input.
+        PollEvents(false);
+        UpdateMapping();
+    }
+};
+
+std::unique_ptr<DesktopState>& State() {
+    static std::unique_ptr<DesktopState> state;
+    return state;
+}
+
+}  // namespace
+
+bool Desktop::Open(const DesktopOptions& options, std::string& error) {
+    Close();
+    // Mouse and touch each report for themselves; neither should pretend to be the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    auto state = std::make_unique<DesktopState>();
+    state->options = options;
+    if (!state->window.Open(options.window, error)) return false;
+    state->renderer = std::make_unique<FrameRenderer>();
+    if (!state->renderer->Init(error)) {
+        state->renderer.reset();
+        return false;
+    }
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0)
+        Screen::SetDpi(dpi * state->window.pixelDensity());
+    state->UpdateMapping();
+    if (options.sound) state->audio.Open();
+    state->rumble.Open();
+    Engine::Get().AddSystem(state.get());
+    Log::Info("Window open: " + std::to_string(state->mapping.drawableWidth) + " x " +
+              std::to_string(state->mapping.drawableHeight) + " pixels, " +
+              state->window.rendererName());
+    State() = std::move(state);
+    return true;
+}
+
+void Desktop::Close() {
+    std::unique_ptr<DesktopState>& state = State();
+    if (!state) return;
+    Engine::Get().RemoveSystem(state.get());
+    state->rumble.Close();
+    state->audio.Close();
+    state->renderer.reset();  // GL objects go while their context still exists
+    state->window.Close();
+    state.reset();
+}
+
+bool Desktop::isOpen() {
+    return State() != nullptr;
+}
+
+FrameRenderer* Desktop::renderer() {
+    return State() ? State()->renderer.get() : nullptr;
+}
+
+bool Desktop::SaveScreenshot(const std::string& path, std::string& error) {
+    FrameRenderer* r = renderer();
+    if (!r || r->frame().framebuffer() == 0) {
+        error = "nothing has been drawn yet";
+        return false;
+    }
+    return WritePng(path, r->frame().width(), r->frame().height(), r->ReadFrame(), error);
+}
+
+int Desktop::Run() {
+    DesktopState* s = State().get();
+    if (!s) return 1;
+    s->running = true;
+    FramePacer pacer;
+    int frames = 0;
+    while (!Application::quitRequested()) {
+        s->PollEvents(true);
+        if (Application::quitRequested()) break;
+        if (s->minimized) {
+            // Put away like an app in the background: no frames until the window comes back.
+            SDL_WaitEventTimeout(nullptr, 100);
+            pacer.Restart();
+            continue;
+        }
+        s->UpdateMapping();
+        Engine::Get().Frame(pacer.FrameTime());
+        if (s->options.frames >= 0 && ++frames >= s->options.frames) break;
+        pacer.Wait(Application::targetFrameRate());
+    }
+    s->running = false;
+    int code = 0;
+    if (!s->options.screenshot.empty()) {
+        std::string error;
+        if (SaveScreenshot(s->options.screenshot, error)) {
+            Log::Info("Screenshot saved to " + s->options.screenshot);
+        } else {
+            Log::Error("Screenshot not saved: " + error);
+            code = 1;
+        }
+    }
+    return code;
+}
+
+int RunDesktop(const DesktopOptions& options) {
+    std::string error;
+    if (!Desktop::Open(options, error)) {
+        Log::Error("The desktop game cannot start: " + error);
+        return 1;
+    }
+    int code = Desktop::Run();
+    Desktop::Close();
+    return code;
+}
+
+}  // namespace ph

@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+
+#include "platform/sdl/GlWindow.h"
+#include "platform/sdl/Letterbox.h"
+
+namespace ph {
+
+class FrameRenderer;
+
+// How the desktop game runs.
+struct DesktopOptions {
+    WindowSettings window;
+    int frames = -1;         // quit after this many frames; -1 plays until the window closes
+    std::string screenshot;  // a PNG of the last frame, written when the run ends
+    bool sound = true;       // open an audio device (none is never a failure)
+    float maxAspect = kMaxGameAspect;
+};
+
+// The desktop backend as a whole: the window and its GL renderer (drawing in the engine's render
+// phase), the audio device, rumble, and the real-time loop that feeds input and paces frames.
+// Open it before the first scene loads so layouts see the real screen size from the start.
+class Desktop {
+  public:
+    // Opens the window and devices and joins the frame loop; false with the reason in `error`
+    // when no window or GL 3.3 context can be made. Sound and rumble never fail it.
+    static bool Open(const DesktopOptions& options, std::string& error);
+    // Plays in real time, capped by Application::targetFrameRate() (60 when it is -1), until the
+    // window closes, Application::Quit() or the frame count runs out. Exit code 0, or 1 when the
+    // screenshot asked for could not be written.
+    static int Run();
+    // Leaves the frame loop and closes everything Open made.
+    static void Close();
+    static bool isOpen();
+
+    // Writes the last drawn frame as a PNG; false with the reason.
+    static bool SaveScreenshot(const std::string& path, std::string& error);
+    // The renderer, while open (benchmarks and tests read its statistics).
+    static FrameRenderer* renderer();
+};
+
+// Open, Run and Close in one: what a plain `pairhop` does once the game is loaded.
+int RunDesktop(const DesktopOptions& options);
+
+}  // namespace ph

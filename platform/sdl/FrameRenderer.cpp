@@ -1,0 +1,59 @@
+#include "platform/sdl/FrameRenderer.h"
+
+#include "platform/render/Camera.h"
+
+namespace ph {
+
+bool FrameRenderer::Init(std::string& error) {
+    return ctx_.fonts.Init(error) && ctx_.batch.Init(error) && ctx_.meshProgram.Init(error) &&
+           world_.Init(error);
+}
+
+void FrameRenderer::Render(int width, int height, float pixelDensity) {
+    ++ctx_.frame;
+    ctx_.pixelDensity = pixelDensity;
+    ctx_.batch.ResetStats();
+    scene_.Collect();
+    if (!frame_.Ensure(width, height, true)) return;
+
+    std::vector<Camera*> cameras = Camera::allCameras();
+    for (Camera* camera : cameras) {
+        if (!camera->targetTexture) continue;
+        if (RenderTarget* target = ctx_.textures.Target(camera->targetTexture))
+            world_.Draw(ctx_, *camera, scene_, *target);
+    }
+    frame_.Bind();
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClearDepth(1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (Camera* camera : cameras)
+        if (!camera->targetTexture) world_.Draw(ctx_, *camera, scene_, frame_);
+    frame_.Bind();
+    ui_.Draw(ctx_, width, height);
+    drawCalls_ = ctx_.batch.drawCalls();
+
+    // Every few seconds, free what belonged to meshes and pictures that are gone.
+    if (ctx_.frame % 300 == 0) {
+        ctx_.meshes.Sweep();
+        ctx_.textures.Sweep();
+    }
+}
+
+void FrameRenderer::Present(int drawableWidth, int drawableHeight, const PixelRect& viewport) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, drawableWidth, drawableHeight);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer());
+    glBlitFramebuffer(
+        0, 0, frame_.width(), frame_.height(), viewport.x, viewport.y, viewport.x + viewport.width,
+        viewport.y + viewport.height, GL_COLOR_BUFFER_BIT,
+        frame_.width() == viewport.width && frame_.height() == viewport.height ? GL_NEAREST
+                                                                               : GL_LINEAR);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+}
+
+}  // namespace ph

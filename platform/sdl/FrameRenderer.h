@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/sdl/RenderContext.h"
+#include "platform/sdl/RenderTarget.h"
+#include "platform/sdl/SceneSnapshot.h"
+#include "platform/sdl/UiRenderer.h"
+#include "platform/sdl/WorldRenderer.h"
+
+namespace ph {
+
+// Draws a whole frame of the game into its own picture: the cameras that fill render textures
+// first (so raw images show this frame's view), then the cameras of the screen in depth order, then
+// the UI. Present copies the picture into the window. Needs a current GL context.
+class FrameRenderer {
+  public:
+    // Builds the shaders and starts the font library; false with the reason.
+    bool Init(std::string& error);
+
+    // Draws the frame at the game's size. `pixelDensity` is drawable pixels per window point.
+    void Render(int width, int height, float pixelDensity = 1);
+    // Clears the window's framebuffer to black and copies the picture into `viewport` of it.
+    void Present(int drawableWidth, int drawableHeight, const PixelRect& viewport);
+
+    // The last frame's picture.
+    const RenderTarget& frame() const { return frame_; }
+    // The last frame's pixels, RGBA, top row first.
+    std::vector<unsigned char> ReadFrame() const { return frame_.ReadPixels(); }
+
+    RenderContext& context() { return ctx_; }
+    // Draw calls of the last frame (mesh draws and batches), for the benchmark.
+    int drawCalls() const { return drawCalls_; }
+
+  private:
+    RenderContext ctx_;
+    SceneSnapshot scene_;
+    WorldRenderer world_;
+    UiRenderer ui_;
+    RenderTarget frame_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace ph

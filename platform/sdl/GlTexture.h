@@ -1,0 +1,38 @@
+#pragma once
+#include "platform/sdl/Gl.h"
+
+namespace ph {
+
+// Pixel layouts the renderer uploads: colour pictures, and one-channel coverage (glyphs, masks).
+enum class TextureFormat { Rgba8, R8 };
+
+// A 2D texture owned by the renderer; moving it hands over the GL name.
+class GlTexture {
+  public:
+    GlTexture() = default;
+    GlTexture(const GlTexture&) = delete;
+    GlTexture& operator=(const GlTexture&) = delete;
+    GlTexture(GlTexture&& other) noexcept { *this = static_cast<GlTexture&&>(other); }
+    GlTexture& operator=(GlTexture&& other) noexcept;
+    ~GlTexture() { Release(); }
+
+    // (Re)creates the texture at this size; `pixels` may be null (contents undefined), rows
+    // bottom-up as GL reads them. `smooth` picks linear over nearest filtering.
+    void Create(int width, int height, TextureFormat format, const void* pixels,
+                bool smooth = true);
+    // Writes a rectangle of pixels (same format as the texture).
+    void Update(int x, int y, int width, int height, const void* pixels);
+    void Release();
+
+    GLuint id() const { return id_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    TextureFormat format() const { return format_; }
+
+  private:
+    GLuint id_ = 0;
+    int width_ = 0, height_ = 0;
+    TextureFormat format_ = TextureFormat::Rgba8;
+};
+
+}  // namespace ph

@@ -1,0 +1,28 @@
+#pragma once
+#include "platform/sdl/Batcher.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/MeshCache.h"
+#include "platform/sdl/MeshProgram.h"
+#include "platform/sdl/ScreenQuad.h"
+#include "platform/sdl/TextureLibrary.h"
+
+namespace ph {
+
+// The GPU resources the passes share, owned by the frame renderer.
+struct RenderContext {
+    MeshCache meshes;
+    FontLibrary fonts;
+    TextureLibrary textures{fonts};
+    Batcher batch;
+    MeshProgram meshProgram;
+    ScreenQuad screen;
+    long frame = 0;
+    // Drawable pixels per window point: outline widths are in points, so HiDPI rims keep their
+    // look.
+    float pixelDensity = 1;
+};
+
+// The pixels a world box covers in a view (clamped to the picture; empty when behind the camera).
+PixelRect ProjectBounds(const ViewState& view, const Bounds& bounds);
+
+}  // namespace ph

@@ -1,0 +1,34 @@
+#include "platform/sdl/SceneLighting.h"
+
+#include "platform/core/Find.h"
+#include "platform/render/Light.h"
+
+namespace ph {
+namespace {
+
+Vector3 Rgb(const Color& c, float k) {
+    return Vector3(c.r, c.g, c.b) * k;
+}
+
+}  // namespace
+
+SceneLighting SceneLighting::Collect() {
+    SceneLighting out;
+    if (Light* key = Light::keyLight()) {
+        out.hasKeyLight = true;
+        out.keyDirection = math::Normalized(key->transform().forward());
+        out.keyColor = Rgb(key->color, key->intensity);
+        out.ambient = Rgb(key->ambientColor, 1);
+    }
+    for (Light* light : FindObjectsOfType<Light>()) {
+        if (!light->isActiveAndEnabled() || light->lightType != LightType::Point) continue;
+        if (int(out.points.size()) == kMaxPointLights) break;
+        out.points.push_back(
+            {light->transform().position(), light->range, Rgb(light->color, light->intensity)});
+    }
+    // A scene lit only by point lights still gets their ambient-free look plus a little base.
+    if (!out.hasKeyLight && !out.points.empty()) out.ambient = Vector3(0.35f);
+    return out;
+}
+
+}  // namespace ph

@@ -1,0 +1,32 @@
+#pragma once
+#include "platform/sdl/RenderContext.h"
+
+namespace ph {
+
+class Image;
+class RawImage;
+class Text;
+class Canvas;
+
+// Draws the screen-space UI over the picture, back to front as GraphicsInDrawOrder lists it:
+// images (sprites painted at the size they show, sliced by their border, filled horizontally,
+// vertically or round their middle, kept in proportion when asked), raw images (a camera's
+// render texture, a part of it by uvRect) and texts (SDL2_ttf glyphs at the canvas's scale,
+// wrapped to the rectangle, best fit, aligned by their anchor). Each uses its drawColor(), so
+// pressed buttons, disabled ones and faded canvas groups show as the UI says.
+class UiRenderer {
+  public:
+    void Draw(RenderContext& ctx, int width, int height);
+
+  private:
+    // The four screen corners of the element (bottom-left, top-left, top-right, bottom-right).
+    struct Frame {
+        Vector2 origin, x, y;  // bottom-left corner and the two sides
+        Vector2 At(float u, float v) const { return origin + x * u + y * v; }
+    };
+    void DrawImage(RenderContext& ctx, Image& image, const Frame& frame, const Canvas& canvas);
+    void DrawRawImage(RenderContext& ctx, RawImage& image, const Frame& frame);
+    void DrawText(RenderContext& ctx, Text& text, const Frame& frame, float pixelsPerUnit);
+};
+
+}  // namespace ph

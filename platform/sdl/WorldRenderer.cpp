@@ -1,0 +1,151 @@
+#include "platform/sdl/WorldRenderer.h"
+
+#include <algorithm>
+
+#include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/TextMesh.h"
+#include "platform/sdl/WorldItems.h"
+
+namespace ph {
+namespace {
+
+GLuint MaterialTexture(RenderContext& ctx, const Material* m) {
+    return m && !m->texture.empty() ? ctx.textures.Named(m->texture) : 0;
+}
+
+bool SeeThrough(const Material* m) {
+    return m && m->shading == Shading::Transparent;
+}
+
+// One see-through thing and how far from the camera it is.
+struct Blended {
+    enum Kind { Mesh, Line, Particles, Text } kind;
+    size_t index;
+    float depth;  // eye-space z: more negative is farther
+};
+
+}  // namespace
+
+bool WorldRenderer::Init(std::string& error) {
+    return shadows_.Init(error) && outlines_.Init(error);
+}
+
+ViewState WorldRenderer::ViewOf(const Camera& camera, int width, int height) {
+    ViewState v;
+    v.view = camera.viewMatrix();
+    v.projection = camera.projectionMatrix();
+    v.viewProjection = v.projection * v.view;
+    v.eye = camera.transform().position();
+    v.forward = math::Normalized(camera.transform().forward());
+    v.orthographic = camera.orthographic;
+    v.width = width;
+    v.height = height;
+    return v;
+}
+
+void WorldRenderer::Draw(RenderContext& ctx, const Camera& camera, const SceneSnapshot& scene,
+                         RenderTarget& target) {
+    ViewState view = ViewOf(camera, target.width(), target.height());
+    LayerMask mask = camera.cullingMask;
+    target.Bind();
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    if (camera.clearFlags == CameraClearFlags::SolidColor) {
+        Color c = camera.backgroundColor;
+        glClearColor(c.r, c.g, c.b, c.a);
+        glClearDepth(1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (camera.clearFlags == CameraClearFlags::Depth) {
+        glClearDepth(1);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+
+    // Opaque meshes.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    ctx.meshProgram.Begin(view, scene.lighting);
+    std::vector<Blended> blended;
+    for (size_t i = 0; i < scene.meshes.size(); ++i) {
+        const MeshItem& item = scene.meshes[i];
+        if (!mask.Contains(item.layer)) continue;
+        if (SeeThrough(item.material)) {
+            blended.push_back({Blended::Mesh, i, (view.view * Vector4(item.center, 1)).z});
+            continue;
+        }
+        const GpuMesh* gpu = ctx.meshes.Get(*item.mesh, ctx.frame);
+        if (!gpu) continue;
+        GLuint texture = MaterialTexture(ctx, item.material);
+        if (texture) ctx.meshProgram.Begin(view, scene.lighting);  // sprites may have been painted
+        ctx.meshProgram.Draw(*gpu, item.model, item.material, texture);
+    }
+    glFrontFace(GL_CW);
+    glDisable(GL_CULL_FACE);
+
+    shadows_.Draw(ctx, view, scene, mask, target);
+    outlines_.Draw(ctx, view, scene, mask, target);
+
+    // See-through things, farthest first.
+    target.Bind();
+    for (size_t i = 0; i < scene.lines.size(); ++i) {
+        const LineRenderer& l = *scene.lines[i];
+        if (!mask.Contains(l.gameObject().layer)) continue;
+        Vector3 c = l.bounds().center;
+        blended.push_back({Blended::Line, i, (view.view * Vector4(c, 1)).z});
+    }
+    for (size_t i = 0; i < scene.particles.size(); ++i) {
+        if (!mask.Contains(scene.particles[i].layer)) continue;
+        Vector3 c = scene.particles[i].system->transform().position();
+        blended.push_back({Blended::Particles, i, (view.view * Vector4(c, 1)).z});
+    }
+    for (size_t i = 0; i < scene.texts.size(); ++i) {
+        const TextMesh& t = *scene.texts[i];
+        if (!mask.Contains(t.gameObject().layer)) continue;
+        blended.push_back({Blended::Text, i, (view.view * Vector4(t.transform().position(), 1)).z});
+    }
+    if (blended.empty()) return;
+    std::stable_sort(blended.begin(), blended.end(),
+                     [](const Blended& a, const Blended& b) { return a.depth < b.depth; });
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    ctx.batch.Begin(view.viewProjection);
+    for (const Blended& b : blended) {
+        switch (b.kind) {
+            case Blended::Mesh: {
+                const MeshItem& item = scene.meshes[b.index];
+                const GpuMesh* gpu = ctx.meshes.Get(*item.mesh, ctx.frame);
+                if (!gpu) break;
+                GLuint texture = MaterialTexture(ctx, item.material);
+                ctx.batch.Flush();
+                ctx.meshProgram.Begin(view, scene.lighting);
+                glEnable(GL_CULL_FACE);
+                ctx.meshProgram.Draw(*gpu, item.model, item.material, texture);
+                glFrontFace(GL_CW);
+                glDisable(GL_CULL_FACE);
+                break;
+            }
+            case Blended::Line:
+                DrawLine(ctx, view, *scene.lines[b.index]);
+                break;
+            case Blended::Particles:
+                DrawParticles(ctx, view, scene.lighting, scene.particles[b.index]);
+                break;
+            case Blended::Text:
+                DrawTextMesh(ctx, *scene.texts[b.index]);
+                break;
+        }
+    }
+    ctx.batch.Flush();
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+}
+
+}  // namespace ph

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "platform/sdl/OutlinePass.h"
+#include "platform/sdl/RenderContext.h"
+#include "platform/sdl/RenderTarget.h"
+#include "platform/sdl/SceneSnapshot.h"
+#include "platform/sdl/ShadowPass.h"
+
+namespace ph {
+
+class Camera;
+
+// Draws what one camera sees into a target: it clears as the camera says, draws opaque meshes,
+// lays the blob shadows, paints the outline layers, then the see-through things (transparent
+// meshes, lines, particles, 3D texts) from the farthest to the nearest.
+class WorldRenderer {
+  public:
+    bool Init(std::string& error);
+    void Draw(RenderContext& ctx, const Camera& camera, const SceneSnapshot& scene,
+              RenderTarget& target);
+
+    // The camera's matrices and placement for a picture of the target's size.
+    static ViewState ViewOf(const Camera& camera, int width, int height);
+
+  private:
+    ShadowPass shadows_;
+    OutlinePass outlines_;
+};
+
+}  // namespace ph

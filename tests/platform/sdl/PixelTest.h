@@ -1,0 +1,51 @@
+#pragma once
+// The pixel tests' fixture: one hidden window with its GL context for the whole program (SDL's
+// offscreen driver needs no display), an empty engine per test, and pictures to look into.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Core.h"
+#include "platform/render/Render.h"
+#include "platform/sdl/FrameRenderer.h"
+#include "platform/ui/Ui.h"
+
+namespace ph::test {
+
+// A rendered frame: RGBA, top row first; points are game pixels with y up, as Screen uses.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;
+
+    Color At(int x, int y) const;
+    // The share (0..1) of pixels in a rectangle (y up) that look like `color`: the same hue and
+    // colourfulness within `tolerance`, whatever the light made of their brightness.
+    float Share(int x, int y, int w, int h, Color color, float tolerance = 0.12f) const;
+    // The share of pixels in a rectangle close to `color` in every channel.
+    float ShareExact(int x, int y, int w, int h, Color color, float tolerance = 0.08f) const;
+    // How many different colours (in steps of 1/16 per channel) the picture holds.
+    int DistinctColors() const;
+    // Writes the picture to $PH_PIXEL_DUMP/<name>.png when that variable is set (for looking).
+    void Dump(const std::string& name) const;
+};
+
+// A colour with its brightness taken out: each channel over the largest one.
+Color Chroma(Color c);
+
+class PixelTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs `frames` engine frames and draws the last one at the screen's size.
+    Picture Render(int frames = 1);
+    // Where a world point shows in the picture (y up).
+    static Vector2 OnScreen(const Vector3& world);
+
+    static FrameRenderer* renderer();
+};
+
+}  // namespace ph::test

@@ -1,0 +1,12 @@
+# The pixel tests: the only tests that link the desktop backend. They draw under SDL's offscreen
+# video driver (EGL, no display needed) and skip when no GL context can be made.
+if(TARGET ph_sdl)
+  file(GLOB _sdl_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/platform/sdl/*_test.cpp)
+  add_executable(sdl_tests ${_sdl_tests} ${CMAKE_CURRENT_SOURCE_DIR}/platform/sdl/PixelTest.cpp
+                           ${CMAKE_CURRENT_SOURCE_DIR}/platform/sdl/BoardScene.cpp)
+  target_link_libraries(sdl_tests PRIVATE ph_sdl GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(sdl_tests PRIVATE ${PROJECT_SOURCE_DIR})
+  ph_warnings(sdl_tests)
+  gtest_discover_tests(sdl_tests DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+endif()
