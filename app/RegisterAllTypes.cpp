@@ -1,5 +1,6 @@
 #include "app/RegisterAllTypes.h"
 
+#include "app/BoardCommands.h"
 #include "app/ModuleWiring.h"
 #include "app/ScenarioExtensions.h"
 #include "app/demo/DemoTypes.h"
@@ -20,6 +21,7 @@ void RegisterAllTypes() {
     WireAudio();
     RegisterDemoTypes();
     RegisterGameTypes();
+    RegisterBoardCommands();
 }
 
 }  // namespace ph

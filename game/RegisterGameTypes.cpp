@@ -1,5 +1,6 @@
 #include "game/RegisterGameTypes.h"
 
+#include "game/board/BoardGenerator.h"
 #include "game/board/BombControl.h"
 #include "game/board/CageControl.h"
 #include "game/board/GridControl.h"
@@ -38,6 +39,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<LivesManager>();
     TypeRegistry::Register<SoundManager>();
     TypeRegistry::Register<LevelSesssionUIControl>();
+    RegisterBoardGenerator();
 }
 
 }  // namespace ph

@@ -18,6 +18,7 @@ namespace {
 struct State {
     std::string dir;
     std::vector<std::string> errors;
+    Content::SceneFilter filter;
 };
 State& S() {
     static State s;
@@ -153,7 +154,10 @@ bool Content::BuildSceneOfBuild(int buildIndex) {
         Report(std::move(errors));
         return false;
     }
+    if (S().filter) S().filter(*doc, names[static_cast<size_t>(buildIndex)]);
     return BuildScene(*doc, shown);
 }
+
+void Content::SetSceneFilter(SceneFilter filter) { S().filter = std::move(filter); }
 
 }  // namespace ph

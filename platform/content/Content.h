@@ -5,6 +5,7 @@
 //   templates/<Name>.json one object entry, the template's root
 //   *.json beside build.json: asset files {"<kind>": {"<name>": {definition}}}
 // Object entries are described in ContentBuild.h.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,11 @@ class Content {
     static bool BuildScene(const Json& doc, const std::string& shownName);
     // Builds scenes/<name of build number>.json (the engine's scene builder).
     static bool BuildSceneOfBuild(int buildIndex);
+
+    // A hook that may rewrite a scene document after it is read and before it is built (the
+    // scenario runner's board commands replace a level's sessions this way). One at a time.
+    using SceneFilter = std::function<void(Json& doc, const std::string& sceneName)>;
+    static void SetSceneFilter(SceneFilter filter);
 };
 
 }  // namespace ph

@@ -1,0 +1,214 @@
+#include "app/BoardCommands.h"
+
+#include <optional>
+#include <sstream>
+
+#include "app/Scenario.h"
+#include "app/ScenarioExtensions.h"
+#include "game/GameTypes.h"
+#include "game/board/BoardNotation.h"
+#include "game/flow/LevelManager.h"
+#include "platform/content/Content.h"
+#include "platform/core/Core.h"
+
+namespace ph {
+namespace {
+
+struct PendingSession {
+    std::vector<std::string> rows;
+    float camSize = 0;
+    bool hard = false;
+};
+
+// What the script asked for the next level load.
+struct Pending {
+    std::optional<std::string> family;
+    std::optional<float> spacing;
+    std::vector<PendingSession> sessions;
+    bool any() const { return family || spacing || !sessions.empty(); }
+};
+
+Pending& P() {
+    static Pending p;
+    return p;
+}
+
+Json* FieldsOf(Json& component) {
+    if (!component.contains("fields") || !component["fields"].is_object())
+        component["fields"] = Json::object();
+    return &component["fields"];
+}
+
+// Walks object entries; `visit(entry, list, index, path)` sees each with the list that holds it.
+template <class F>
+void Walk(Json& list, const std::string& parentPath, F&& visit) {
+    if (!list.is_array()) return;
+    for (size_t i = 0; i < list.size(); ++i) {
+        Json& e = list[i];
+        if (!e.is_object()) continue;
+        std::string name = e.contains("name") && e["name"].is_string()
+                               ? e["name"].get<std::string>()
+                               : "GameObject";
+        std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+        visit(e, list, i, parentPath, path);
+        if (e.contains("children")) Walk(e["children"], path, visit);
+    }
+}
+
+// Rewrites a level scene with what the script asked. True when the scene is a level scene.
+bool ApplyPending(Json& doc) {
+    Pending& p = P();
+    if (!doc.contains("objects")) return false;
+    Json* levelManager = nullptr;
+    Json* sessionList = nullptr;  // the list that holds the first board session
+    size_t firstSession = 0;
+    std::string sessionParentPath;
+    bool isLevel = false;
+    Walk(doc["objects"], "",
+         [&](Json& e, Json& list, size_t i, const std::string& parentPath, const std::string&) {
+             if (e.contains("components") && e["components"].is_array()) {
+                 for (Json& c : e["components"]) {
+                     if (!c.is_object() || !c.contains("type")) continue;
+                     const Json& type = c["type"];
+                     if (type == "GameManager") {
+                         isLevel = true;
+                         if (p.family) (*FieldsOf(c))["characterType"] = *p.family;
+                     } else if (type == "GridManager") {
+                         isLevel = true;
+                         if (p.spacing) (*FieldsOf(c))["GridWidth"] = *p.spacing;
+                     } else if (type == "LevelManager") {
+                         isLevel = true;
+                         levelManager = &c;
+                     }
+                 }
+             }
+             if (e.contains("generate") && e["generate"] == "board") {
+                 if (p.spacing) e["params"]["spacing"] = *p.spacing;
+                 if (!sessionList) {
+                     sessionList = &list;
+                     firstSession = i;
+                     sessionParentPath = parentPath;
+                 }
+             }
+         });
+    if (!isLevel) return false;
+    if (p.sessions.empty()) return true;
+
+    // The script's sessions take the place of the scene's board sessions.
+    Json sessions = Json::array();
+    Json dics = Json::array();
+    for (size_t k = 0; k < p.sessions.size(); ++k) {
+        std::string name = "Session" + std::to_string(k + 1);
+        Json params = {{"rows", p.sessions[k].rows}};
+        if (p.spacing) params["spacing"] = *p.spacing;
+        sessions.push_back(
+            {{"name", name}, {"active", false}, {"generate", "board"}, {"params", params}});
+        std::string path = sessionParentPath.empty() ? name : sessionParentPath + "/" + name;
+        dics.push_back({{"session", path},
+                        {"camSize", p.sessions[k].camSize},
+                        {"isHard", p.sessions[k].hard}});
+    }
+    if (sessionList) {
+        Json kept = Json::array();
+        for (size_t i = 0; i < sessionList->size(); ++i) {
+            const Json& e = (*sessionList)[i];
+            bool board = e.is_object() && e.contains("generate") && e["generate"] == "board";
+            if (i == firstSession)
+                for (auto& s : sessions)
+                    kept.push_back(s);
+            if (!board) kept.push_back(e);
+        }
+        *sessionList = std::move(kept);
+    } else {
+        doc["objects"].push_back({{"name", "Sessions"}, {"children", sessions}});
+        for (auto& d : dics)
+            d["session"] = "Sessions/" + d["session"].get<std::string>();
+    }
+    if (levelManager) (*FieldsOf(*levelManager))["sessionDics"] = dics;
+    return true;
+}
+
+float ParseFloat(const std::string& text, const char* what) {
+    std::istringstream in(text);
+    float v = 0;
+    if (!(in >> v) || !in.eof())
+        throw WrongCommand(std::string("expected ") + what + ", found \"" + text + "\"");
+    return v;
+}
+
+// The current session's objects come first when a script names an object.
+GameObject* FindInSession(std::string_view name) {
+    auto* lm = FindObjectOfType<LevelManager>();
+    GameObject* session = lm ? lm->currentSessionObj.get() : nullptr;
+    if (!session) return nullptr;
+    std::vector<Transform*> stack{&session->transform()};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        if (t->gameObject().name == name) return &t->gameObject();
+        const auto& kids = t->children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+            stack.push_back(*it);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void RegisterBoardCommands() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+
+    Content::SetSceneFilter([](Json& doc, const std::string&) {
+        if (!P().any()) return;
+        if (ApplyPending(doc)) P() = Pending{};
+    });
+    ScenarioExtensions::AddObjectFinder(FindInSession);
+
+    ScenarioExtensions::AddCommand(
+        {"family", "family <VariousObjects|Cubeman|Button>", "figure family for the next load",
+         false, [](Scenario&, const ScenarioLine& l) {
+             if (l.args.size() != 1)
+                 throw WrongCommand("usage: family <VariousObjects|Cubeman|Button>");
+             if (!EnumInfoFor<CharacterType>().ValueOf(l.args[0]))
+                 throw WrongCommand("unknown figure family \"" + l.args[0] + "\"");
+             P().family = l.args[0];
+         }});
+    ScenarioExtensions::AddCommand({"spacing", "spacing <w>",
+                                    "GridWidth (and so cell spacing) for the next load", false,
+                                    [](Scenario&, const ScenarioLine& l) {
+                                        if (l.args.size() != 1)
+                                            throw WrongCommand("usage: spacing <w>");
+                                        float w = ParseFloat(l.args[0], "a cell spacing");
+                                        if (!(w > 0))
+                                            throw WrongCommand("a cell spacing is above 0");
+                                        P().spacing = w;
+                                    }});
+    ScenarioExtensions::AddCommand(
+        {"session", "session [camSize=<f>] [hard]",
+         "starts a session block: board rows follow up to `end`; blocks before `load` replace the "
+         "level's sessions",
+         true, [](Scenario&, const ScenarioLine& l) {
+             PendingSession s;
+             for (const std::string& a : l.args) {
+                 if (a == "hard")
+                     s.hard = true;
+                 else if (a.rfind("camSize=", 0) == 0)
+                     s.camSize = ParseFloat(a.substr(8), "a camera size");
+                 else
+                     throw WrongCommand("unknown session option \"" + a + "\" (camSize=<f>, hard)");
+             }
+             for (const std::string& row : l.block)
+                 if (!Trim(row).empty()) s.rows.push_back(Trim(row));
+             std::string error;
+             if (!ParseBoard(s.rows, error)) throw WrongCommand("session board: " + error);
+             P().sessions.push_back(std::move(s));
+         }});
+    ScenarioExtensions::AddHelp(
+        "Boards: R B Y G P A figures, * rainbow (*B: stored Blue), ? random colour, . empty, _ no "
+        "cell, "
+        "# stone (#x: shared), marks b<n> bomb, c cage, k key; cells are named r<row>c<col>.");
+}
+
+}  // namespace ph
