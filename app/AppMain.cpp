@@ -37,8 +37,20 @@ int RunScript(const std::string& path) {
 }
 
 // Everything after the options, so the world can be torn down on every way out.
-int Play(const AppOptions& options) {
+int Play(const AppOptions& options, const AppWindow* window) {
     Log::SetEcho(true);
+    if (!options.screenshot.empty() && (!window || !options.script.empty())) {
+        std::cerr << "pairhop: --screenshot needs the window and no --script (scripts use the "
+                     "screenshot command)\n";
+        return 2;
+    }
+    if (window) {
+        std::string error;
+        if (!window->open(options, error)) {
+            std::cerr << "pairhop: no window: " << error << " (--headless runs without one)\n";
+            return 1;
+        }
+    }
     if (options.seed) Random::InitState(*options.seed);
 
     std::string dataDir = options.dataDir.empty() ? DefaultDataDirectory() : options.dataDir;
@@ -66,8 +78,11 @@ int Play(const AppOptions& options) {
     int code = 0;
     if (!options.script.empty()) {
         code = RunScript(options.script);
+    } else if (window) {
+        if (options.scene.empty() && !Engine::Get().LoadSceneNow(0)) return 1;
+        code = window->play(options);
     } else {
-        // Until the window exists, a plain run plays a few headless frames.
+        // Headless, a plain run plays a few frames and quits.
         if (options.scene.empty() && !Engine::Get().LoadSceneNow(0)) return 1;
         int frames = options.frames >= 0 ? options.frames : 60;
         for (int i = 0; i < frames && !Application::quitRequested(); ++i)
@@ -83,7 +98,7 @@ int Play(const AppOptions& options) {
 
 }  // namespace
 
-int AppMain(int argc, const char* const* argv) {
+int AppMain(int argc, const char* const* argv, const AppWindow* window) {
     AppOptions options;
     std::string error;
     RegisterAllTypes();
@@ -95,10 +110,12 @@ int AppMain(int argc, const char* const* argv) {
         PrintAppHelp(std::cout);
         return 0;
     }
-    int code = Play(options);
+    if (options.headless) window = nullptr;
+    int code = Play(options, window);
     // Objects go before the process's static tables do, with their OnDestroy callbacks run.
     Engine::Get().Reset();
     Content::Close();
+    if (window) window->close();
     return code;
 }
 

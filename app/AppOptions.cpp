@@ -32,6 +32,8 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& out, std::st
             if (!value(out.script)) return false;
         } else if (a == "--content") {
             if (!value(out.contentDir)) return false;
+        } else if (a == "--screenshot") {
+            if (!value(out.screenshot)) return false;
         } else if (a == "--seed" || a == "--frames") {
             if (!value(v)) return false;
             bool digits = !v.empty() && v.size() < 10 && std::all_of(v.begin(), v.end(), ::isdigit);
@@ -61,7 +63,8 @@ void PrintAppHelp(std::ostream& out) {
            "  --seed N            seed the engine's random generator\n"
            "  --script FILE       run a scenario; exit 0 when every expectation holds, 1 when one\n"
            "                      fails, 2 when the script is wrong\n"
-           "  --frames N          headless without a script: run N frames, then quit (default 60)\n"
+           "  --frames N          without a script: run N frames, then quit (headless default 60)\n"
+           "  --screenshot FILE   in the window: save the last frame as a PNG when the run ends\n"
            "  --content DIR       read the game's content from DIR\n"
            "  --help              this text\n"
            "\n"

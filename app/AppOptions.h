@@ -15,7 +15,8 @@ struct AppOptions {
     std::optional<unsigned> seed;
     std::string script;
     std::string contentDir;  // empty: the content folder the build was made from
-    int frames = -1;         // headless without a script: frames to run (-1: the default)
+    int frames = -1;         // without a script: frames to run (-1: headless 60, windowed all)
+    std::string screenshot;  // windowed: a PNG of the last frame, written at the end of the run
 };
 
 // Parses argv; false with the reason in `error` for an unknown or incomplete option.

@@ -4,7 +4,9 @@ if(TARGET ph_sdl)
   file(GLOB _sdl_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/platform/sdl/*_test.cpp)
   add_executable(sdl_tests ${_sdl_tests} ${CMAKE_CURRENT_SOURCE_DIR}/platform/sdl/PixelTest.cpp
                            ${CMAKE_CURRENT_SOURCE_DIR}/platform/sdl/BoardScene.cpp)
-  target_link_libraries(sdl_tests PRIVATE ph_sdl GTest::gtest GTest::gmock GTest::gtest_main)
+  # The app's parts too: one test plays the real first level through the desktop's event loop.
+  target_link_libraries(sdl_tests PRIVATE ph_sdl ph_app GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(sdl_tests PRIVATE PAIRHOP_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
   target_include_directories(sdl_tests PRIVATE ${PROJECT_SOURCE_DIR})
   ph_warnings(sdl_tests)
   gtest_discover_tests(sdl_tests DISCOVERY_TIMEOUT 60

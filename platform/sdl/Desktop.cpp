@@ -93,6 +93,31 @@ class DesktopState : public EngineSystem {
         if (screenshotPending) TakePlayerScreenshot();
     }
 
+    void OnReset() override { minimized = false; }
+
+    // The real-time loop: events, a frame, pacing; until quit or `limit` frames (-1: no limit).
+    void Loop(int limit) {
+        running = true;
+        FramePacer pacer;
+        int frames = 0;
+        while (!Application::quitRequested() && (limit < 0 || frames < limit)) {
+            PollEvents(true);
+            if (Application::quitRequested()) break;
+            if (minimized) {
+                // Put away like an app in the background: no frames until the window comes back.
+                SDL_WaitEventTimeout(nullptr, 100);
+                pacer.Restart();
+                ++frames;
+                continue;
+            }
+            UpdateMapping();
+            Engine::Get().Frame(pacer.FrameTime());
+            ++frames;
+            pacer.Wait(Application::targetFrameRate());
+        }
+        running = false;
+    }
+
     void OnFrameEnd() override {
         if (running) return;
         // A scenario steps the frames: keep the window alive and sized, but take no input.
@@ -164,27 +189,18 @@ bool Desktop::SaveScreenshot(const std::string& path, std::string& error) {
     return WritePng(path, r->frame().width(), r->frame().height(), r->ReadFrame(), error);
 }
 
+GlWindow* Desktop::window() {
+    return State() ? &State()->window : nullptr;
+}
+
+void Desktop::RunFrames(int frames) {
+    if (DesktopState* s = State().get()) s->Loop(frames);
+}
+
 int Desktop::Run() {
     DesktopState* s = State().get();
     if (!s) return 1;
-    s->running = true;
-    FramePacer pacer;
-    int frames = 0;
-    while (!Application::quitRequested()) {
-        s->PollEvents(true);
-        if (Application::quitRequested()) break;
-        if (s->minimized) {
-            // Put away like an app in the background: no frames until the window comes back.
-            SDL_WaitEventTimeout(nullptr, 100);
-            pacer.Restart();
-            continue;
-        }
-        s->UpdateMapping();
-        Engine::Get().Frame(pacer.FrameTime());
-        if (s->options.frames >= 0 && ++frames >= s->options.frames) break;
-        pacer.Wait(Application::targetFrameRate());
-    }
-    s->running = false;
+    s->Loop(s->options.frames);
     int code = 0;
     if (!s->options.screenshot.empty()) {
         std::string error;

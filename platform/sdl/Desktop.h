@@ -29,14 +29,18 @@ class Desktop {
     // window closes, Application::Quit() or the frame count runs out. Exit code 0, or 1 when the
     // screenshot asked for could not be written.
     static int Run();
+    // Plays `frames` frames of the same loop (events, input, pacing) and returns; for tests and
+    // tools that drive the window step by step.
+    static void RunFrames(int frames);
     // Leaves the frame loop and closes everything Open made.
     static void Close();
     static bool isOpen();
 
     // Writes the last drawn frame as a PNG; false with the reason.
     static bool SaveScreenshot(const std::string& path, std::string& error);
-    // The renderer, while open (benchmarks and tests read its statistics).
+    // The renderer and the window, while open (tests and benchmarks look into them).
     static FrameRenderer* renderer();
+    static GlWindow* window();
 };
 
 // Open, Run and Close in one: what a plain `pairhop` does once the game is loaded.

@@ -43,6 +43,7 @@ uniform sampler2D uTexture;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform float uSky;
 uniform vec3 uEye;
 uniform vec3 uForward;
 uniform int uOrthographic;
@@ -61,7 +62,7 @@ void main() {
         vec3 toLight = -uLightDir;
         float ndl = max(dot(n, toLight), 0.0);
         // A touch of sky from above keeps the sides of figures apart from their tops.
-        vec3 light = uAmbient * (0.85 + 0.15 * n.y) + uLightColor * ndl;
+        vec3 light = uAmbient * (1.0 - uSky + uSky * n.y) + uLightColor * ndl;
         vec3 h = normalize(toLight + toEye);
         float spec = ndl > 0.0 ? pow(max(dot(n, h), 0.0), 40.0) * 0.18 : 0.0;
         for (int i = 0; i < 4; ++i) {
@@ -94,6 +95,7 @@ bool MeshProgram::Init(std::string& error) {
     lightDir_ = program_.Uniform("uLightDir");
     lightColor_ = program_.Uniform("uLightColor");
     ambient_ = program_.Uniform("uAmbient");
+    sky_ = program_.Uniform("uSky");
     eye_ = program_.Uniform("uEye");
     forward_ = program_.Uniform("uForward");
     orthographic_ = program_.Uniform("uOrthographic");
@@ -112,6 +114,8 @@ void MeshProgram::Begin(const ViewState& view, const SceneLighting& lighting) {
     ShaderProgram::Set(lightDir_, lighting.keyDirection);
     ShaderProgram::Set(lightColor_, lighting.hasKeyLight ? lighting.keyColor : Vector3(0));
     ShaderProgram::Set(ambient_, lighting.ambient);
+    // Without a light the ambient is the flat colour itself, not shaded from above.
+    ShaderProgram::Set(sky_, lighting.hasKeyLight ? 0.15f : 0.0f);
     ShaderProgram::Set(texture_, 0);
     int count = int(lighting.points.size());
     ShaderProgram::Set(pointCount_, count);

@@ -37,7 +37,7 @@ class MeshProgram {
     GLint model_ = -1, normalMatrix_ = -1, viewProjection_ = -1, color_ = -1, emission_ = -1,
           lit_ = -1, textured_ = -1, texture_ = -1, lightDir_ = -1, lightColor_ = -1, ambient_ = -1,
           eye_ = -1, forward_ = -1, orthographic_ = -1, pointCount_ = -1, pointPos_ = -1,
-          pointColor_ = -1, opaque_ = -1;
+          pointColor_ = -1, opaque_ = -1, sky_ = -1;
 };
 
 }  // namespace ph

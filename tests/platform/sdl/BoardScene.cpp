@@ -98,7 +98,6 @@ BoardScene BuildBoard(const BoardOptions& o) {
     board.cellSize = o.cellSize;
     board.rows = o.rows;
     board.columns = o.columns;
-    Screen::SetSize(o.width, o.height);
 
     GameObject* cam = GameObject::Create("Main Camera");
     cam->tag = "MainCamera";

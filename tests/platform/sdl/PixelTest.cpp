@@ -5,21 +5,17 @@
 #include <memory>
 #include <set>
 
-#include "platform/sdl/GlWindow.h"
+#include <SDL.h>
+
+#include "platform/sdl/Desktop.h"
 #include "platform/sdl/Screenshot.h"
 
 namespace ph::test {
 namespace {
 
-struct Gpu {
-    GlWindow window;
-    std::unique_ptr<FrameRenderer> renderer;
-    std::string failure;
-};
-
-Gpu& TheGpu() {
-    static Gpu gpu;
-    return gpu;
+std::string& Failure() {
+    static std::string failure;
+    return failure;
 }
 
 }  // namespace
@@ -79,34 +75,36 @@ void Picture::Dump(const std::string& name) const {
 }
 
 void PixelTest::SetUpTestSuite() {
-    Gpu& gpu = TheGpu();
-    if (gpu.renderer || !gpu.failure.empty()) return;
-    WindowSettings settings;
-    settings.hidden = true;
-    settings.vsync = false;
-    if (!gpu.window.Open(settings, gpu.failure)) return;
-    auto renderer = std::make_unique<FrameRenderer>();
-    if (!renderer->Init(gpu.failure)) return;
-    gpu.renderer = std::move(renderer);
+    if (Desktop::isOpen() || !Failure().empty()) return;
+    DesktopOptions options;
+    options.window.hidden = true;
+    options.window.vsync = false;
+    options.sound = false;
+    if (!Desktop::Open(options, Failure()) && Failure().empty()) Failure() = "unknown reason";
 }
 
 void PixelTest::TearDownTestSuite() {}
 
 FrameRenderer* PixelTest::renderer() {
-    return TheGpu().renderer.get();
+    return Desktop::renderer();
+}
+
+const std::string& PixelTest::failure() {
+    return Failure();
 }
 
 void PixelTest::SetUp() {
-    if (!TheGpu().renderer)
-        GTEST_SKIP() << "no OpenGL 3.3 context could be made (" << TheGpu().failure
-                     << "); set SDL_VIDEODRIVER=offscreen or run under a display";
+    if (!Desktop::isOpen())
+        GTEST_SKIP() << "no OpenGL 3.3 context could be made (" << Failure()
+                     << "); run with SDL_VIDEODRIVER=offscreen or under a display";
     Engine::Get().Reset();
     Assets::Clear();
     Log::Clear();
     RegisterCoreTypes();
     RegisterRenderTypes();
     RegisterUiTypes();
-    Screen::SetSize(540, 960);
+    InstallUi();
+    ResizeWindow(540, 960);
 }
 
 void PixelTest::TearDown() {
@@ -114,15 +112,26 @@ void PixelTest::TearDown() {
     Assets::Clear();
 }
 
-Picture PixelTest::Render(int frames) {
-    for (int i = 0; i < frames; ++i)
-        Engine::Get().Frame(1.0 / 60.0);
-    renderer()->Render(Screen::width(), Screen::height());
+void PixelTest::ResizeWindow(int width, int height) {
+    GlWindow* window = Desktop::window();
+    if (!window) return;
+    SDL_SetWindowSize(window->sdl(), width, height);
+    SDL_PumpEvents();
+    Screen::SetSize(window->drawableWidth(), window->drawableHeight());
+}
+
+Picture PixelTest::LastPicture() {
     Picture p;
     p.width = renderer()->frame().width();
     p.height = renderer()->frame().height();
     p.rgba = renderer()->ReadFrame();
     return p;
+}
+
+Picture PixelTest::Render(int frames) {
+    for (int i = 0; i < frames; ++i)
+        Engine::Get().Frame(1.0 / 60.0);
+    return LastPicture();
 }
 
 Vector2 PixelTest::OnScreen(const Vector3& world) {

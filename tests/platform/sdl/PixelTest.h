@@ -1,6 +1,7 @@
 #pragma once
-// The pixel tests' fixture: one hidden window with its GL context for the whole program (SDL's
-// offscreen driver needs no display), an empty engine per test, and pictures to look into.
+// The pixel tests' fixture: the desktop backend opened once for the whole program in a hidden
+// window (SDL's offscreen driver needs no display), an empty engine per test, and pictures to
+// look into.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,12 +41,18 @@ class PixelTest : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
-    // Runs `frames` engine frames and draws the last one at the screen's size.
+    // Runs `frames` engine frames (each drawn, as the desktop draws in the render phase) and
+    // returns the last picture.
     Picture Render(int frames = 1);
+    // The picture of the frame drawn last.
+    static Picture LastPicture();
+    // Resizes the window (in points); the screen follows at the next frame.
+    static void ResizeWindow(int width, int height);
     // Where a world point shows in the picture (y up).
     static Vector2 OnScreen(const Vector3& world);
 
     static FrameRenderer* renderer();
+    static const std::string& failure();
 };
 
 }  // namespace ph::test

@@ -1,0 +1,52 @@
+#include "app/desktop/DesktopWindow.h"
+
+#include "app/AppOptions.h"
+#include "app/Scenario.h"
+#include "app/ScenarioExtensions.h"
+#include "platform/core/Log.h"
+#include "platform/sdl/Desktop.h"
+
+namespace ph {
+namespace {
+
+DesktopOptions OptionsFor(const AppOptions& app) {
+    DesktopOptions o;
+    o.frames = app.script.empty() ? app.frames : -1;
+    o.screenshot = app.screenshot;
+    // A script steps frames as fast as it can; the picture still shows, without waiting on vsync.
+    o.window.vsync = app.script.empty();
+    return o;
+}
+
+}  // namespace
+
+AppWindow DesktopWindow() {
+    AppWindow w;
+    w.open = [](const AppOptions& app, std::string& error) {
+        return Desktop::Open(OptionsFor(app), error);
+    };
+    w.play = [](const AppOptions&) { return Desktop::Run(); };
+    w.close = [] { Desktop::Close(); };
+    return w;
+}
+
+void RegisterDesktopCommands() {
+    ScenarioExtensions::AddCommand(
+        {"screenshot", "screenshot <file.png>",
+         "save the last drawn frame as a PNG (in the window; headless runs skip it)", false,
+         [](Scenario& s, const ScenarioLine& line) {
+             if (line.args.size() != 1) throw WrongCommand("screenshot needs one file name");
+             std::string path = Unquote(line.args[0]);
+             if (!Desktop::isOpen()) {
+                 Log::Info("screenshot " + path + ": skipped, there is no window");
+                 return;
+             }
+             std::string error;
+             if (Desktop::SaveScreenshot(path, error))
+                 Log::Info("Screenshot saved to " + path);
+             else
+                 s.Problem("screenshot " + path + ": " + error);
+         }});
+}
+
+}  // namespace ph

@@ -1,0 +1,177 @@
+// The desktop's glue that needs no window: SDL events into touches and requests, rumble motors,
+// game operations by name, frame pacing.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/core/Core.h"
+#include "platform/input/Input.h"
+#include "platform/sdl/ControllerRumble.h"
+#include "platform/sdl/DesktopInput.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/GameOperations.h"
+
+namespace ph {
+namespace {
+
+class DesktopInputTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Engine::Get().Reset();
+        InstallInput();
+        mapping.drawableWidth = 1080;
+        mapping.drawableHeight = 1920;
+        mapping.pixelDensity = 2;
+        mapping.viewport = {0, 0, 1080, 1920};
+    }
+    void Send(SDL_Event e) { input.Handle(e, mapping, requests); }
+    static SDL_Event Button(Uint32 type, int x, int y, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.which = which;
+        e.button.x = x;
+        e.button.y = y;
+        return e;
+    }
+    static SDL_Event Motion(int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = x;
+        e.motion.y = y;
+        return e;
+    }
+    static SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        return e;
+    }
+    static void Frame() { Engine::Get().Frame(1.0 / 60.0); }
+
+    DesktopInput input;
+    PointerMapping mapping;
+    DesktopRequests requests;
+};
+
+TEST_F(DesktopInputTest, TheLeftButtonIsThePrimaryTouchInDrawablePixelsWithYUp) {
+    Send(Button(SDL_MOUSEBUTTONDOWN, 100, 200));
+    Frame();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition(), Vector3(200, 1920 - 400, 0));
+    Send(Motion(150, 200));
+    Frame();
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_EQ(Input::touches()[0].phase, TouchPhase::Moved);
+    Send(Button(SDL_MOUSEBUTTONUP, 150, 210));
+    Frame();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    // Moving with no button held is no touch; SDL's mouse copies of fingers are ignored.
+    Send(Motion(10, 10));
+    Send(Button(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_TOUCH_MOUSEID));
+    Frame();
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(DesktopInputTest, FingersAreTouchesOfTheirOwnAndFocusLossLetsGoOfAll) {
+    Send(Finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f));
+    Send(Finger(SDL_FINGERDOWN, 78, 0.1f, 0.9f));
+    Frame();
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 1);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(540, 1440));
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 2);
+    Send(Finger(SDL_FINGERUP, 77, 0.5f, 0.25f));
+    Frame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    Send(focus);
+    Frame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+}
+
+TEST_F(DesktopInputTest, KeysAskForUndoRestartFullscreenAndScreenshots) {
+    struct Case {
+        SDL_Keycode key;
+        bool DesktopRequests::*request;
+    } cases[] = {{SDLK_z, &DesktopRequests::undo},
+                 {SDLK_BACKSPACE, &DesktopRequests::undo},
+                 {SDLK_r, &DesktopRequests::restart},
+                 {SDLK_F11, &DesktopRequests::toggleFullscreen},
+                 {SDLK_ESCAPE, &DesktopRequests::leaveFullscreen},
+                 {SDLK_F12, &DesktopRequests::screenshot}};
+    for (const Case& c : cases) {
+        requests = {};
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = c.key;
+        Send(e);
+        EXPECT_TRUE(requests.*c.request) << SDL_GetKeyName(c.key);
+        requests = {};
+        e.key.repeat = 1;  // held keys do not repeat the request
+        Send(e);
+        EXPECT_FALSE(requests.*c.request) << SDL_GetKeyName(c.key);
+    }
+}
+
+TEST(ControllerRumble, TheStrongerMotorRunsAtTheAmplitudeAndFrequencySharesItOut) {
+    unsigned low = 0, high = 0;
+    ControllerRumble::MotorSpeeds(1, 0, low, high);
+    EXPECT_EQ(low, 65535u);
+    EXPECT_EQ(high, 0u);
+    ControllerRumble::MotorSpeeds(0.5f, 0.5f, low, high);
+    EXPECT_EQ(low, 32768u);
+    EXPECT_EQ(high, 32768u);
+    ControllerRumble::MotorSpeeds(2, 0.75f, low, high);  // kept in range
+    EXPECT_EQ(high, 65535u);
+    EXPECT_EQ(low, 21845u);
+}
+
+// Stands in for the game's manager: an operation by name, as the undo key reaches it.
+class FakeManager : public Component {
+    PH_COMPONENT(FakeManager)
+  public:
+    int backs = 0;
+    void ButtonBackPressed() { ++backs; }
+    void Throw() { throw std::runtime_error("broken"); }
+    template <class M>
+    static void methods(M& m) {
+        m("ButtonBackPressed", &FakeManager::ButtonBackPressed);
+        m("Throw", &FakeManager::Throw);
+    }
+};
+PH_DEFINE_COMPONENT(FakeManager)
+
+TEST(GameOperations, RunByNameInTheNextFrameAndMissingOnesAreReported) {
+    Engine::Get().Reset();
+    Log::Clear();
+    TypeRegistry::Register<FakeManager>();
+    EXPECT_FALSE(PostGameOperation("FakeManager", "ButtonBackPressed"));  // none in the scene
+    auto* m = GameObject::Create("Game")->AddComponent<FakeManager>();
+    EXPECT_TRUE(PostGameOperation("FakeManager", "ButtonBackPressed"));
+    EXPECT_EQ(m->backs, 0);
+    Engine::Get().Frame(1.0 / 60.0);
+    EXPECT_EQ(m->backs, 1);
+    EXPECT_FALSE(PostGameOperation("FakeManager", "Jump"));
+    EXPECT_FALSE(PostGameOperation("NoSuchType", "ButtonBackPressed"));
+    EXPECT_TRUE(PostGameOperation("FakeManager", "Throw"));
+    Engine::Get().Frame(1.0 / 60.0);  // logged, not fatal
+    EXPECT_TRUE(Log::Contains("Exception in FakeManager.Throw on 'Game': broken"));
+    Engine::Get().Reset();
+}
+
+TEST(FramePacer, TheTargetRateCapsFramesAndMinusOneMeansSixty) {
+    EXPECT_DOUBLE_EQ(FramePacer::FrameLength(-1), 1.0 / 60);
+    EXPECT_DOUBLE_EQ(FramePacer::FrameLength(30), 1.0 / 30);
+    FramePacer pacer;
+    EXPECT_DOUBLE_EQ(pacer.FrameTime(), 1.0 / 60);
+    pacer.Wait(200);
+    EXPECT_GE(pacer.FrameTime(), 0.0049);
+}
+
+}  // namespace
+}  // namespace ph
