@@ -13,6 +13,7 @@ void FrameRenderer::Render(int width, int height, float pixelDensity) {
     ++ctx_.frame;
     ctx_.pixelDensity = pixelDensity;
     ctx_.batch.ResetStats();
+    ctx_.meshProgram.ResetStats();
     scene_.Collect();
     if (!frame_.Ensure(width, height, true)) return;
 
@@ -22,17 +23,23 @@ void FrameRenderer::Render(int width, int height, float pixelDensity) {
         if (RenderTarget* target = ctx_.textures.Target(camera->targetTexture))
             world_.Draw(ctx_, *camera, scene_, *target);
     }
+    // The picture starts black unless the first camera of the screen clears it anyway.
+    Camera* first = nullptr;
+    for (Camera* camera : cameras)
+        if (!camera->targetTexture && !first) first = camera;
     frame_.Bind();
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClearDepth(1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!first || first->clearFlags != CameraClearFlags::SolidColor) {
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClearColor(0, 0, 0, 1);
+        glClearDepth(1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     for (Camera* camera : cameras)
         if (!camera->targetTexture) world_.Draw(ctx_, *camera, scene_, frame_);
     frame_.Bind();
     ui_.Draw(ctx_, width, height);
-    drawCalls_ = ctx_.batch.drawCalls();
+    drawCalls_ = ctx_.batch.drawCalls() + ctx_.meshProgram.drawCalls();
 
     // Every few seconds, free what belonged to meshes and pictures that are gone.
     if (ctx_.frame % 300 == 0) {

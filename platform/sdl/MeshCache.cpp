@@ -63,6 +63,8 @@ void MeshCache::Upload(const Mesh& source, GpuMesh& gpu) {
         v.color[3] = Byte(c.a);
     }
     std::vector<GLuint> indices(m->triangles.begin(), m->triangles.end());
+    std::vector<GLushort> shortIndices;
+    if (vertices.size() <= 65535) shortIndices.assign(m->triangles.begin(), m->triangles.end());
 
     if (!gpu.vao) {
         glGenVertexArrays(1, &gpu.vao);
@@ -74,8 +76,15 @@ void MeshCache::Upload(const Mesh& source, GpuMesh& gpu) {
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(MeshVertex)), vertices.data(),
                  GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLuint)),
-                 indices.data(), GL_STATIC_DRAW);
+    if (!shortIndices.empty()) {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(shortIndices.size() * sizeof(GLushort)),
+                     shortIndices.data(), GL_STATIC_DRAW);
+        gpu.indexType = GL_UNSIGNED_SHORT;
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLuint)),
+                     indices.data(), GL_STATIC_DRAW);
+        gpu.indexType = GL_UNSIGNED_INT;
+    }
     const GLsizei stride = sizeof(MeshVertex);
     glEnableVertexAttribArray(kSlotPosition);
     glVertexAttribPointer(kSlotPosition, 3, GL_FLOAT, GL_FALSE, stride,

@@ -11,6 +11,7 @@ namespace ph {
 struct GpuMesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei indexCount = 0;
+    GLenum indexType = GL_UNSIGNED_SHORT;  // 32-bit only for meshes past 65535 vertices
 };
 
 // The uploaded copies of the meshes the scene draws. A mesh is uploaded the first time it is drawn

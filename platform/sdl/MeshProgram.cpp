@@ -1,6 +1,7 @@
 #include "platform/sdl/MeshProgram.h"
 
 #include <cmath>
+#include <cstring>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -12,34 +13,11 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 5) in mat4 aModel;
+layout(location = 9) in vec4 aTint;
+layout(location = 10) in vec4 aEmission;  // rgb, and 1 in w when lit
+layout(location = 11) in vec4 aRim;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vUv = aUv;
-    vColor = aColor;
-    gl_Position = uViewProjection * world;
-}
-)";
-
-const char* kFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-uniform vec4 uColor;
-uniform vec3 uEmission;
-uniform int uLit;
-uniform int uOpaque;
-uniform int uTextured;
-uniform sampler2D uTexture;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -50,45 +28,69 @@ uniform int uOrthographic;
 uniform int uPointCount;
 uniform vec4 uPointPos[4];
 uniform vec3 uPointColor[4];
-layout(location = 0) out vec4 fragColor;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vLight;
+out vec3 vAdd;
+flat out vec4 vRim;
 void main() {
-    vec4 base = uColor * vColor;
-    if (uTextured == 1) base *= texture(uTexture, vUv);
-    vec3 rgb = base.rgb;
-    if (uLit == 1) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        vec3 toEye = uOrthographic == 1 ? -uForward : normalize(uEye - vWorld);
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vRim = aRim;
+    vUv = aUv;
+    vColor = aTint * aColor;
+    vLight = vec3(1.0);
+    vAdd = aEmission.rgb;
+    if (aEmission.w > 0.5) {
+        vec3 n = normalize(mat3(aModel) * aNormal);
+        vec3 toEye = uOrthographic == 1 ? -uForward : normalize(uEye - world.xyz);
         vec3 toLight = -uLightDir;
         float ndl = max(dot(n, toLight), 0.0);
         // A touch of sky from above keeps the sides of figures apart from their tops.
         vec3 light = uAmbient * (1.0 - uSky + uSky * n.y) + uLightColor * ndl;
-        vec3 h = normalize(toLight + toEye);
-        float spec = ndl > 0.0 ? pow(max(dot(n, h), 0.0), 40.0) * 0.18 : 0.0;
         for (int i = 0; i < 4; ++i) {
             if (i >= uPointCount) break;
-            vec3 d = uPointPos[i].xyz - vWorld;
+            vec3 d = uPointPos[i].xyz - world.xyz;
             float dist = length(d);
             float fall = clamp(1.0 - dist / max(uPointPos[i].w, 0.001), 0.0, 1.0);
             light += uPointColor[i] * max(dot(n, d / max(dist, 0.0001)), 0.0) * fall * fall;
         }
-        rgb = rgb * light + uLightColor * spec;
+        vec3 h = normalize(toLight + toEye);
+        float spec = ndl > 0.0 ? pow(max(dot(n, h), 0.0), 40.0) * 0.18 : 0.0;
+        vLight = light;
+        vAdd += uLightColor * spec;
     }
-    rgb += uEmission;
-    fragColor = vec4(rgb, uOpaque == 1 ? 1.0 : base.a);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* kFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vLight;
+in vec3 vAdd;
+flat in vec4 vRim;
+uniform int uOpaque;
+uniform int uTextured;
+uniform sampler2D uTexture;
+layout(location = 0) out vec4 fragColor;
+layout(location = 1) out vec4 rimCode;  // only the opaque pass keeps it (the rim buffer)
+void main() {
+    vec4 base = vColor;
+    if (uTextured == 1) base *= texture(uTexture, vUv);
+    fragColor = vec4(base.rgb * vLight + vAdd, uOpaque == 1 ? 1.0 : base.a);
+    rimCode = vRim;
 }
 )";
 
 }  // namespace
 
+MeshProgram::~MeshProgram() {
+    if (instances_) glDeleteBuffers(1, &instances_);
+}
+
 bool MeshProgram::Init(std::string& error) {
     if (!program_.Build("mesh", kVertex, kFragment, error)) return false;
-    model_ = program_.Uniform("uModel");
-    normalMatrix_ = program_.Uniform("uNormalMatrix");
     viewProjection_ = program_.Uniform("uViewProjection");
-    color_ = program_.Uniform("uColor");
-    emission_ = program_.Uniform("uEmission");
-    lit_ = program_.Uniform("uLit");
     opaque_ = program_.Uniform("uOpaque");
     textured_ = program_.Uniform("uTextured");
     texture_ = program_.Uniform("uTexture");
@@ -102,6 +104,7 @@ bool MeshProgram::Init(std::string& error) {
     pointCount_ = program_.Uniform("uPointCount");
     pointPos_ = program_.Uniform("uPointPos");
     pointColor_ = program_.Uniform("uPointColor");
+    glGenBuffers(1, &instances_);
     return true;
 }
 
@@ -131,31 +134,56 @@ void MeshProgram::Begin(const ViewState& view, const SceneLighting& lighting) {
     }
 }
 
-void MeshProgram::Draw(const GpuMesh& mesh, const Matrix4& model, const Material* material,
-                       GLuint texture, const Color& tint) {
-    Color color = material ? material->color : Color{1, 1, 1, 1};
-    color = color * tint;
-    Color emission = material ? material->emissionColor : Color{0, 0, 0, 1};
-    Shading shading = material ? material->shading : Shading::Lit;
-    ShaderProgram::Set(model_, model);
-    glm::mat3 linear(model);
-    float det = glm::determinant(linear);
-    // An object scaled flat to nothing has no inverse; its normals matter little then.
-    ShaderProgram::Set(normalMatrix_,
-                       std::abs(det) > 1e-12f ? glm::transpose(glm::inverse(linear)) : linear);
-    ShaderProgram::Set(color_, color);
-    ShaderProgram::Set(emission_, Vector3(emission.r, emission.g, emission.b));
-    ShaderProgram::Set(lit_, shading == Shading::Unlit ? 0 : 1);
-    ShaderProgram::Set(opaque_, shading == Shading::Transparent ? 0 : 1);
+MeshInstance MeshProgram::Instance(const Matrix4& model, const Material* material,
+                                   const Color& tint, const Vector4& rim) {
+    MeshInstance out;
+    std::memcpy(out.model, glm::value_ptr(model), sizeof out.model);
+    Color c = (material ? material->color : Color{1, 1, 1, 1}) * tint;
+    Color e = material ? material->emissionColor : Color{0, 0, 0, 1};
+    out.color[0] = c.r, out.color[1] = c.g, out.color[2] = c.b, out.color[3] = c.a;
+    out.emission[0] = e.r, out.emission[1] = e.g, out.emission[2] = e.b;
+    out.lit = material && material->shading == Shading::Unlit ? 0.0f : 1.0f;
+    out.rim[0] = rim.x, out.rim[1] = rim.y, out.rim[2] = rim.z, out.rim[3] = rim.w;
+    return out;
+}
+
+bool MeshProgram::Mirrors(const Matrix4& model) {
+    return glm::determinant(glm::mat3(model)) < 0;
+}
+
+void MeshProgram::UploadInstances(GLuint buffer, size_t& capacity, const void* data, size_t bytes) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    if (bytes > capacity) capacity = bytes * 2;
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), data);
+}
+
+void MeshProgram::Draw(const GpuMesh& mesh, const MeshInstance* instances, size_t count,
+                       GLuint texture, bool opaque) {
+    if (count == 0) return;
+    ShaderProgram::Set(opaque_, opaque ? 1 : 0);
     ShaderProgram::Set(textured_, texture ? 1 : 0);
     if (texture) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, texture);
     }
-    // A mirrored object turns its triangles inside out; the front face follows.
-    glFrontFace(det < 0 ? GL_CCW : GL_CW);
     glBindVertexArray(mesh.vao);
-    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+    UploadInstances(instances_, capacity_, instances, count * sizeof(MeshInstance));
+    const GLsizei stride = sizeof(MeshInstance);
+    auto slot = [&](GLuint at, GLint size, size_t offset) {
+        glEnableVertexAttribArray(at);
+        glVertexAttribPointer(at, size, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offset));
+        glVertexAttribDivisor(at, 1);
+    };
+    for (GLuint i = 0; i < 4; ++i)
+        slot(kSlotModel + i, 4, offsetof(MeshInstance, model) + i * 4 * sizeof(float));
+    slot(kSlotTint, 4, offsetof(MeshInstance, color));
+    slot(kSlotEmission, 4, offsetof(MeshInstance, emission));
+    slot(kSlotRim, 4, offsetof(MeshInstance, rim));
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, mesh.indexType, nullptr, GLsizei(count));
+    glBindVertexArray(0);
+    ++drawCalls_;
 }
 
 }  // namespace ph

@@ -5,6 +5,7 @@
 #include "platform/sdl/MeshCache.h"
 #include "platform/sdl/SceneLighting.h"
 #include "platform/sdl/ShaderProgram.h"
+#include "platform/sdl/VertexFormats.h"
 
 namespace ph {
 
@@ -21,23 +22,46 @@ struct ViewState {
 
 // Shades meshes with their material: Lit (key light, ambient, a soft highlight, point lights),
 // Unlit (flat colour) or Transparent (lit, alpha-blended); material colour times vertex colour
-// times texture, plus emission.
+// times texture, plus emission. Every copy of one mesh goes out in one instanced draw, and light is
+// worked out per vertex: a software rasteriser spends its time per pixel, and the game's rounded
+// primitives have the vertices to carry smooth light. A second output writes each copy's outline
+// into the target's rim buffer while the opaque pass draws.
 class MeshProgram {
   public:
+    MeshProgram() = default;
+    MeshProgram(const MeshProgram&) = delete;
+    MeshProgram& operator=(const MeshProgram&) = delete;
+    ~MeshProgram();
+
     bool Init(std::string& error);
 
     // Binds the program with the camera and the lights for a run of draws.
     void Begin(const ViewState& view, const SceneLighting& lighting);
-    // Draws one mesh. `texture` is 0 for none; `tint` multiplies the material colour (particles).
-    void Draw(const GpuMesh& mesh, const Matrix4& model, const Material* material, GLuint texture,
-              const Color& tint = {1, 1, 1, 1});
+    // Draws `count` copies of a mesh. `texture` is 0 for none; `opaque` ignores alpha.
+    void Draw(const GpuMesh& mesh, const MeshInstance* instances, size_t count, GLuint texture,
+              bool opaque);
+
+    // A copy's placement and look from its material (null: white, lit) times `tint`, and its
+    // outline as OutlinePass::RimCode packs it (zero for none).
+    static MeshInstance Instance(const Matrix4& model, const Material* material,
+                                 const Color& tint = {1, 1, 1, 1}, const Vector4& rim = Vector4(0));
+    // True when `model` mirrors the mesh, which turns its triangles' front to the back.
+    static bool Mirrors(const Matrix4& model);
+
+    // Uploads instance data and points the instance slots of the bound vertex array at it.
+    static void UploadInstances(GLuint buffer, size_t& capacity, const void* data, size_t bytes);
+
+    int drawCalls() const { return drawCalls_; }
+    void ResetStats() { drawCalls_ = 0; }
 
   private:
     ShaderProgram program_;
-    GLint model_ = -1, normalMatrix_ = -1, viewProjection_ = -1, color_ = -1, emission_ = -1,
-          lit_ = -1, textured_ = -1, texture_ = -1, lightDir_ = -1, lightColor_ = -1, ambient_ = -1,
-          eye_ = -1, forward_ = -1, orthographic_ = -1, pointCount_ = -1, pointPos_ = -1,
-          pointColor_ = -1, opaque_ = -1, sky_ = -1;
+    GLint viewProjection_ = -1, textured_ = -1, texture_ = -1, lightDir_ = -1, lightColor_ = -1,
+          ambient_ = -1, sky_ = -1, eye_ = -1, forward_ = -1, orthographic_ = -1, pointCount_ = -1,
+          pointPos_ = -1, pointColor_ = -1, opaque_ = -1;
+    GLuint instances_ = 0;
+    size_t capacity_ = 0;
+    int drawCalls_ = 0;
 };
 
 }  // namespace ph

@@ -1,97 +1,55 @@
 #include "platform/sdl/OutlinePass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+
+#include <glm/gtc/type_ptr.hpp>
 
 #include "platform/render/Outline.h"
 
 namespace ph {
 namespace {
 
-constexpr int kMaxRadius = 32;
+constexpr int kMaxLayer = 6;   // layers above share the top code
+constexpr float kMaxRim = 31;  // five bits of width
+constexpr int kMaxProbes = 48;
 
-const char* kSilhouetteVertex = R"(
-layout(location = 0) in vec3 aPosition;
-uniform mat4 uModel;
-uniform mat4 uViewProjection;
+const char* kVertex = R"(
+layout(location = 0) in vec2 aPixel;
+uniform vec2 uViewport;
 void main() {
-    gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
+    gl_Position = vec4(aPixel / uViewport * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
-const char* kSilhouetteFragment = R"(
-uniform vec4 uColor;
+const char* kFragment = R"(
+uniform sampler2D uRims;
+uniform int uLayer;
+uniform int uProbeCount;
+uniform vec3 uProbes[48];  // pixel offset, and its distance
 layout(location = 0) out vec4 fragColor;
-void main() {
-    fragColor = uColor;
+int LayerOf(float a) {
+    return int(floor(a * 255.0 + 0.5)) / 32 - 1;
 }
-)";
-
-// Along each row: the nearest mask pixel whose width reaches this far, and how far it is.
-const char* kHorizontal = R"(
-uniform sampler2D uMask;
-uniform int uRadius;
-layout(location = 0) out vec4 outNearest;
-layout(location = 1) out vec4 outDistance;
+float WidthOf(float a) {
+    return mod(floor(a * 255.0 + 0.5), 32.0);
+}
 void main() {
     ivec2 p = ivec2(gl_FragCoord.xy);
-    ivec2 last = textureSize(uMask, 0) - 1;
-    float best = 1000.0;
-    vec4 nearest = vec4(0.0);
-    for (int dx = -uRadius; dx <= uRadius; ++dx) {
-        vec4 m = texelFetch(uMask, clamp(p + ivec2(dx, 0), ivec2(0), last), 0);
-        float d = abs(float(dx));
-        if (m.a > 0.0 && d <= m.a * 255.0 + 0.5 && d < best) {
-            best = d;
-            nearest = m;
+    ivec2 last = textureSize(uRims, 0) - 1;
+    if (LayerOf(texelFetch(uRims, p, 0).a) >= uLayer) discard;
+    for (int i = 0; i < uProbeCount; ++i) {
+        vec3 probe = uProbes[i];
+        vec4 q = texelFetch(uRims, clamp(p + ivec2(probe.xy), ivec2(0), last), 0);
+        if (LayerOf(q.a) == uLayer && probe.z <= WidthOf(q.a) + 0.5) {
+            fragColor = vec4(q.rgb, 1.0);
+            return;
         }
     }
-    outNearest = nearest;
-    outDistance = vec4(min(best, 255.0) / 255.0);
+    discard;
 }
 )";
-
-// Down each column: the nearest shape pixel in the plane; paints the rim outside the shape.
-const char* kVertical = R"(
-uniform sampler2D uNearest;
-uniform sampler2D uDistance;
-uniform sampler2D uMask;
-uniform int uRadius;
-layout(location = 0) out vec4 fragColor;
-void main() {
-    ivec2 p = ivec2(gl_FragCoord.xy);
-    ivec2 last = textureSize(uMask, 0) - 1;
-    if (texelFetch(uMask, p, 0).a > 0.0) discard;
-    float alpha = 0.0;
-    vec3 color = vec3(0.0);
-    for (int dy = -uRadius; dy <= uRadius; ++dy) {
-        ivec2 q = clamp(p + ivec2(0, dy), ivec2(0), last);
-        vec4 n = texelFetch(uNearest, q, 0);
-        if (n.a <= 0.0) continue;
-        float dx = texelFetch(uDistance, q, 0).r * 255.0;
-        float d = length(vec2(dx, float(dy)));
-        float a = clamp(n.a * 255.0 + 0.5 - d, 0.0, 1.0);
-        if (a > alpha) {
-            alpha = a;
-            color = n.rgb;
-        }
-    }
-    if (alpha <= 0.0) discard;
-    fragColor = vec4(color, alpha);
-}
-)";
-
-struct LayerItems {
-    std::vector<const MeshItem*> items;
-    float radius = 0;
-    PixelRect area;
-};
-
-PixelRect Grow(PixelRect r, int by, int w, int h) {
-    int x0 = std::max(0, r.x - by), y0 = std::max(0, r.y - by);
-    int x1 = std::min(w, r.x + r.width + by), y1 = std::min(h, r.y + r.height + by);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
 
 PixelRect Union(const PixelRect& a, const PixelRect& b) {
     if (a.empty()) return b;
@@ -105,135 +63,120 @@ PixelRect Union(const PixelRect& a, const PixelRect& b) {
 
 float OutlinePass::RimPixels(int layer, float frontWidth, float density) {
     float points = std::max(frontWidth, 0.0f);
-    if (layer > 0) points = std::max(points * 2.0f, 4.0f);
-    return std::min(points * std::max(density, 1.0f), float(kMaxRadius));
+    if (layer > 0) points = std::max(points * 2.0f, 5.0f);
+    return std::min(std::round(points * std::max(density, 1.0f)), kMaxRim);
+}
+
+Vector4 OutlinePass::RimCode(const Outline& o, float density) {
+    float width = RimPixels(o.outlineLayer, o.frontWidth, density);
+    if (width < 1) return Vector4(0);
+    int layer = std::clamp(o.outlineLayer, 0, kMaxLayer);
+    float code = float((layer + 1) * 32 + int(width)) / 255.0f;
+    return {o.frontColor.r, o.frontColor.g, o.frontColor.b, code};
+}
+
+std::vector<Vector3> OutlinePass::Probes(float radius) {
+    // A ring at the full width finds every shape at least a pixel across; wide rims add rings
+    // at halves of the width, so thinner shapes inside them are not stepped over. Eight
+    // directions on small rings, sixteen on wide ones. Each probe is rounded to a whole pixel.
+    std::vector<float> rings;
+    for (float r = radius; rings.empty() || (r >= 2.0f && rings.size() < 3); r *= 0.5f)
+        rings.insert(rings.begin(), r);
+    std::vector<Vector3> out;
+    for (float r : rings) {
+        int n = r <= 4 ? 8 : 16;
+        for (int i = 0; i < n && int(out.size()) < kMaxProbes; ++i) {
+            float a = 6.2831853f * float(i) / float(n);
+            Vector2 at(std::round(std::cos(a) * r), std::round(std::sin(a) * r));
+            out.push_back({at.x, at.y, glm::length(at)});
+        }
+    }
+    return out;
+}
+
+OutlinePass::~OutlinePass() {
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+    if (vbo_) glDeleteBuffers(1, &vbo_);
 }
 
 bool OutlinePass::Init(std::string& error) {
-    if (!silhouette_.Build("outline silhouette", kSilhouetteVertex, kSilhouetteFragment, error) ||
-        !horizontal_.Build("outline rows", ScreenQuad::VertexSource(), kHorizontal, error) ||
-        !vertical_.Build("outline columns", ScreenQuad::VertexSource(), kVertical, error))
-        return false;
-    silModel_ = silhouette_.Uniform("uModel");
-    silViewProjection_ = silhouette_.Uniform("uViewProjection");
-    silColor_ = silhouette_.Uniform("uColor");
-    hMask_ = horizontal_.Uniform("uMask");
-    hRadius_ = horizontal_.Uniform("uRadius");
-    vColor_ = vertical_.Uniform("uNearest");
-    vDistance_ = vertical_.Uniform("uDistance");
-    vMask_ = vertical_.Uniform("uMask");
-    vRadius_ = vertical_.Uniform("uRadius");
+    if (!program_.Build("outline", kVertex, kFragment, error)) return false;
+    viewport_ = program_.Uniform("uViewport");
+    rims_ = program_.Uniform("uRims");
+    layer_ = program_.Uniform("uLayer");
+    probes_ = program_.Uniform("uProbes");
+    probeCount_ = program_.Uniform("uProbeCount");
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vector2), nullptr);
+    glBindVertexArray(0);
     return true;
-}
-
-bool OutlinePass::EnsureSearch(int width, int height) {
-    if (searchFbo_ && searchColor_.width() == width && searchColor_.height() == height) return true;
-    if (!searchFbo_) glGenFramebuffers(1, &searchFbo_);
-    searchColor_.Create(width, height, TextureFormat::Rgba8, nullptr, false);
-    searchDistance_.Create(width, height, TextureFormat::R8, nullptr, false);
-    glBindFramebuffer(GL_FRAMEBUFFER, searchFbo_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, searchColor_.id(),
-                           0);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D,
-                           searchDistance_.id(), 0);
-    const GLenum buffers[2] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
-    glDrawBuffers(2, buffers);
-    bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    return ok;
 }
 
 void OutlinePass::Draw(RenderContext& ctx, const ViewState& view, const SceneSnapshot& scene,
                        LayerMask layers, RenderTarget& target) {
-    std::map<int, LayerItems> byLayer;
+    if (!target.rims().id()) return;
+    // Per outline: the pixels its parts cover on screen. Only those, grown by the rim, are
+    // looked at, so the pass costs what the outlined figures cover, not the whole board.
+    struct Shape {
+        int layer;
+        float radius;
+        PixelRect area;
+    };
+    std::map<const Outline*, Shape> shapes;
     for (const MeshItem& item : scene.meshes) {
         if (!item.outline || !layers.Contains(item.layer)) continue;
-        const GpuMesh* gpu = ctx.meshes.Get(*item.mesh, ctx.frame);
-        if (!gpu) continue;
         const Outline& o = *item.outline;
         float px = RimPixels(o.outlineLayer, o.frontWidth, ctx.pixelDensity);
-        if (px < 0.5f) continue;
-        LayerItems& l = byLayer[o.outlineLayer];
-        l.items.push_back(&item);
-        l.radius = std::max(l.radius, px);
-        l.area = Union(l.area, ProjectBounds(view, (*item.mesh)->bounds.Transformed(item.model)));
+        if (px < 1) continue;
+        PixelRect r = ProjectBounds(view, (*item.mesh)->bounds.Transformed(item.model));
+        auto [it, added] =
+            shapes.emplace(&o, Shape{std::clamp(o.outlineLayer, 0, kMaxLayer), px, r});
+        if (!added) it->second.area = Union(it->second.area, r);
+    }
+    struct Layer {
+        float radius = 0;
+        std::vector<Vector2> corners;  // two triangles per shape
+    };
+    std::map<int, Layer> byLayer;
+    for (const auto& [outline, shape] : shapes) {
+        if (shape.area.empty()) continue;
+        Layer& l = byLayer[shape.layer];
+        l.radius = std::max(l.radius, shape.radius);
+        float g = std::ceil(shape.radius) + 1;
+        Vector2 lo(float(shape.area.x) - g, float(shape.area.y) - g);
+        Vector2 hi(float(shape.area.x + shape.area.width) + g,
+                   float(shape.area.y + shape.area.height) + g);
+        l.corners.insert(l.corners.end(), {lo, {hi.x, lo.y}, hi, lo, hi, {lo.x, hi.y}});
     }
     if (byLayer.empty()) return;
-    if (!mask_.EnsureSharingDepth(target) || !EnsureSearch(target.width(), target.height())) return;
 
-    glEnable(GL_SCISSOR_TEST);
+    target.Bind();
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    for (auto& [layer, l] : byLayer) {
-        int radius = int(std::ceil(l.radius));
-        // Each step reads up to `radius` pixels beyond the one before, so each works on a wider
-        // rectangle than the next: the rim, the rows it reads, the mask those read.
-        int w = target.width(), h = target.height();
-        PixelRect rim = Grow(l.area, radius + 1, w, h);
-        PixelRect rows = Grow(rim, radius, w, h);
-        PixelRect shape = Grow(rows, radius, w, h);
-        if (rim.empty()) continue;
-        glScissor(shape.x, shape.y, shape.width, shape.height);
-
-        // The shape: visible parts only, each carrying its colour and width.
-        mask_.Bind();
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glDisable(GL_BLEND);
-        if (target.depthTexture()) {
-            glEnable(GL_DEPTH_TEST);
-            glDepthFunc(GL_LEQUAL);
-            glEnable(GL_POLYGON_OFFSET_FILL);
-            glPolygonOffset(-1.0f, -2.0f);
-        } else {
-            glDisable(GL_DEPTH_TEST);
-        }
-        glDepthMask(GL_FALSE);
-        silhouette_.Use();
-        ShaderProgram::Set(silViewProjection_, view.viewProjection);
-        for (const MeshItem* item : l.items) {
-            const Outline& o = *item->outline;
-            float px = RimPixels(o.outlineLayer, o.frontWidth, ctx.pixelDensity);
-            Color c = o.frontColor;
-            ShaderProgram::Set(silColor_, Color{c.r, c.g, c.b, std::round(px) / 255.0f});
-            ShaderProgram::Set(silModel_, item->model);
-            const GpuMesh* gpu = ctx.meshes.Get(*item->mesh, ctx.frame);
-            glBindVertexArray(gpu->vao);
-            glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
-        }
-        glBindVertexArray(0);
-        glDisable(GL_POLYGON_OFFSET_FILL);
-        glDisable(GL_DEPTH_TEST);
-
-        // Rows, then columns onto the picture.
-        glScissor(rows.x, rows.y, rows.width, rows.height);
-        glBindFramebuffer(GL_FRAMEBUFFER, searchFbo_);
-        glViewport(0, 0, target.width(), target.height());
-        horizontal_.Use();
-        ShaderProgram::Set(hMask_, 0);
-        ShaderProgram::Set(hRadius_, radius);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, mask_.color().id());
-        ctx.screen.Draw();
-
-        glScissor(rim.x, rim.y, rim.width, rim.height);
-        target.Bind();
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-        vertical_.Use();
-        ShaderProgram::Set(vColor_, 0);
-        ShaderProgram::Set(vDistance_, 1);
-        ShaderProgram::Set(vMask_, 2);
-        ShaderProgram::Set(vRadius_, radius);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, searchColor_.id());
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, searchDistance_.id());
-        glActiveTexture(GL_TEXTURE2);
-        glBindTexture(GL_TEXTURE_2D, mask_.color().id());
-        ctx.screen.Draw();
-        glActiveTexture(GL_TEXTURE0);
+    program_.Use();
+    ShaderProgram::Set(viewport_, Vector2(float(target.width()), float(target.height())));
+    ShaderProgram::Set(rims_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, target.rims().id());
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    for (const auto& [layer, l] : byLayer) {
+        std::vector<Vector3> probes = Probes(l.radius);
+        ShaderProgram::Set(layer_, layer);
+        ShaderProgram::Set(probeCount_, int(probes.size()));
+        glUniform3fv(probes_, GLsizei(probes.size()), glm::value_ptr(probes[0]));
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(l.corners.size() * sizeof(Vector2)),
+                     l.corners.data(), GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, GLsizei(l.corners.size()));
     }
-    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
 }
 
 }  // namespace ph

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/core/Layers.h"
 #include "platform/sdl/RenderContext.h"
@@ -8,34 +9,43 @@
 
 namespace ph {
 
+class Outline;
+
 // Outline layers: every object on one layer is outlined together, as one shape, so figures side by
-// side share a rim round their group instead of each being boxed in. Per layer, lowest first, the
-// visible parts of its objects are drawn into a mask (depth-tested against the scene, carrying each
-// outline's colour and width), a two-step distance search finds the pixels within the width of the
-// shape, and those are painted in the front colour with a soft outer edge.
+// side share a rim round their group instead of each being boxed in. While the opaque meshes draw,
+// each outlined surface writes its outline's colour, layer and width into the target's rim buffer,
+// so only what is seen counts. Then, per layer from the lowest, one pass over the pixels around
+// the layer's objects paints a pixel in the front colour when a pixel of that layer lies within
+// the rim width (probed on rings round it) and the pixel itself is not on that layer or a higher
+// one: rims lie over what is around the shape, never over a higher layer's objects. Only the
+// pixels round each outlined object are looked at, so the pass costs what the figures cover.
 //
 // Widths are in window points. Layer 0 is the resting rim, drawn at `frontWidth`; higher layers are
-// highlights (the selected figures) and are drawn at twice that, at least 4 points, so they read
+// highlights (the selected figures) and are drawn at twice that, at least 5 points, so they read
 // clearly at a glance.
 class OutlinePass {
   public:
+    OutlinePass() = default;
+    OutlinePass(const OutlinePass&) = delete;
+    OutlinePass& operator=(const OutlinePass&) = delete;
+    ~OutlinePass();
+
     bool Init(std::string& error);
     void Draw(RenderContext& ctx, const ViewState& view, const SceneSnapshot& scene, LayerMask mask,
               RenderTarget& target);
 
     // The rim width in pixels of an outline on `layer` with `frontWidth` at a pixel density.
     static float RimPixels(int layer, float frontWidth, float density);
+    // An outline as the rim buffer holds it: colour, and layer and width packed into alpha.
+    static Vector4 RimCode(const Outline& outline, float density);
+    // The probes for rims up to `radius` pixels, rings from the inside out: whole-pixel offsets
+    // and their distance.
+    static std::vector<Vector3> Probes(float radius);
 
   private:
-    RenderTarget mask_;
-    GLuint searchFbo_ = 0;
-    GlTexture searchColor_, searchDistance_;
-    ShaderProgram silhouette_, horizontal_, vertical_;
-    GLint silModel_ = -1, silViewProjection_ = -1, silColor_ = -1;
-    GLint hMask_ = -1, hRadius_ = -1;
-    GLint vColor_ = -1, vDistance_ = -1, vMask_ = -1, vRadius_ = -1;
-
-    bool EnsureSearch(int width, int height);
+    ShaderProgram program_;
+    GLint viewport_ = -1, rims_ = -1, layer_ = -1, probes_ = -1, probeCount_ = -1;
+    GLuint vao_ = 0, vbo_ = 0;
 };
 
 }  // namespace ph

@@ -32,8 +32,7 @@ struct KeepBinding {
 bool RenderTarget::Ensure(int width, int height, bool withDepth) {
     width = width > 0 ? width : 1;
     height = height > 0 ? height : 1;
-    if (fbo_ && width == this->width() && height == this->height() && withDepth == (depth_ != 0) &&
-        !sharedDepth_)
+    if (fbo_ && width == this->width() && height == this->height() && withDepth == (depth_ != 0))
         return true;
     KeepBinding keep;
     Release();
@@ -51,24 +50,10 @@ bool RenderTarget::Ensure(int width, int height, bool withDepth) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
+        rims_.Create(width, height, TextureFormat::Rgba8, nullptr, false);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, rims_.id(), 0);
     }
-    return Complete();
-}
-
-bool RenderTarget::EnsureSharingDepth(const RenderTarget& depthOf) {
-    int w = depthOf.width(), h = depthOf.height();
-    if (fbo_ && sharedDepth_ && depth_ == depthOf.depth_ && w == width() && h == height())
-        return true;
-    KeepBinding keep;
-    Release();
-    glGenFramebuffers(1, &fbo_);
-    color_.Create(w, h, TextureFormat::Rgba8, nullptr);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_.id(), 0);
-    depth_ = depthOf.depth_;
-    sharedDepth_ = true;
-    if (depth_)
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
+    DrawToRims(false);
     return Complete();
 }
 
@@ -81,7 +66,7 @@ bool RenderTarget::Complete() const {
         glClearColor(0, 0, 0, 0);
         glClearDepth(1);
         glDepthMask(GL_TRUE);
-        glClear(GL_COLOR_BUFFER_BIT | (depth_ && !sharedDepth_ ? GL_DEPTH_BUFFER_BIT : 0));
+        glClear(GL_COLOR_BUFFER_BIT | (depth_ ? GL_DEPTH_BUFFER_BIT : 0));
     }
     return ok;
 }
@@ -89,15 +74,20 @@ bool RenderTarget::Complete() const {
 void RenderTarget::Release() {
     if (fbo_) glDeleteFramebuffers(1, &fbo_);
     fbo_ = 0;
-    if (depth_ && !sharedDepth_) glDeleteTextures(1, &depth_);
+    if (depth_) glDeleteTextures(1, &depth_);
     depth_ = 0;
-    sharedDepth_ = false;
+    rims_.Release();
     color_.Release();
 }
 
 void RenderTarget::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glViewport(0, 0, width(), height());
+}
+
+void RenderTarget::DrawToRims(bool rims) const {
+    const GLenum both[2] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
+    glDrawBuffers(rims && rims_.id() ? 2 : 1, both);
 }
 
 std::vector<unsigned char> RenderTarget::ReadPixels() const {

@@ -5,7 +5,8 @@
 
 namespace ph {
 
-// An offscreen picture: a colour texture and, when asked for, a depth texture, bound together as a
+// An offscreen picture: a colour texture and, when asked for, a depth texture and a rim buffer
+// (which outline, if any, each pixel's surface wears; see OutlinePass), bound together as a
 // framebuffer. The game's frame and every camera's render texture are one of these.
 class RenderTarget {
   public:
@@ -16,15 +17,15 @@ class RenderTarget {
 
     // Makes (or remakes, when the size changed) the target; false when the driver refuses it.
     bool Ensure(int width, int height, bool withDepth);
-    // A colour-only target drawing over `depthOf`'s depth, so masks can be depth-tested against
-    // what the scene drew.
-    bool EnsureSharingDepth(const RenderTarget& depthOf);
     void Release();
 
     void Bind() const;
+    // Draws into the picture and the rim buffer (the opaque pass), or into the picture only.
+    void DrawToRims(bool rims) const;
     GLuint framebuffer() const { return fbo_; }
     const GlTexture& color() const { return color_; }
     GLuint depthTexture() const { return depth_; }
+    const GlTexture& rims() const { return rims_; }
     int width() const { return color_.width(); }
     int height() const { return color_.height(); }
 
@@ -36,8 +37,8 @@ class RenderTarget {
 
     GLuint fbo_ = 0;
     GlTexture color_;
-    GLuint depth_ = 0;  // owned only when sharedDepth_ is false
-    bool sharedDepth_ = false;
+    GlTexture rims_;
+    GLuint depth_ = 0;
 };
 
 }  // namespace ph

@@ -69,11 +69,15 @@ void DrawParticles(RenderContext& ctx, const ViewState& view, const SceneLightin
         ctx.batch.Flush();
         ctx.meshProgram.Begin(view, lighting);
         GLuint texture = m ? ctx.textures.Named(m->texture) : 0;
-        glEnable(GL_CULL_FACE);
+        std::vector<MeshInstance> copies;
+        copies.reserve(placed.size());
         for (const Placed& q : placed) {
             Matrix4 model = glm::scale(glm::translate(Matrix4(1), q.position), Vector3(q.p->size));
-            ctx.meshProgram.Draw(*gpu, model, m, texture, q.p->color);
+            copies.push_back(MeshProgram::Instance(model, m, q.p->color));
         }
+        glEnable(GL_CULL_FACE);
+        ctx.meshProgram.Draw(*gpu, copies.data(), copies.size(), texture,
+                             !m || m->shading != Shading::Transparent);
         glDisable(GL_CULL_FACE);
         return;
     }

@@ -1,6 +1,7 @@
 #include "platform/sdl/WorldRenderer.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
@@ -29,7 +30,7 @@ struct Blended {
 }  // namespace
 
 bool WorldRenderer::Init(std::string& error) {
-    return shadows_.Init(error) && outlines_.Init(error);
+    return outlines_.Init(error);
 }
 
 ViewState WorldRenderer::ViewOf(const Camera& camera, int width, int height) {
@@ -61,15 +62,25 @@ void WorldRenderer::Draw(RenderContext& ctx, const Camera& camera, const SceneSn
         glClearDepth(1);
         glClear(GL_DEPTH_BUFFER_BIT);
     }
+    // Each camera starts with no outlines of its own.
+    const GLfloat none[4] = {0, 0, 0, 0};
+    if (target.rims().id()) glClearBufferfv(GL_COLOR, 1, none);
 
-    // Opaque meshes.
+    // Opaque meshes: every copy of a mesh with the same texture goes out in one draw.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    ctx.meshProgram.Begin(view, scene.lighting);
     std::vector<Blended> blended;
+    struct Group {
+        const GpuMesh* mesh;
+        GLuint texture;
+        bool mirrored;
+        std::vector<MeshInstance> instances;
+    };
+    std::vector<Group> groups;
+    std::unordered_map<uint64_t, size_t> groupOf;
     for (size_t i = 0; i < scene.meshes.size(); ++i) {
         const MeshItem& item = scene.meshes[i];
         if (!mask.Contains(item.layer)) continue;
@@ -80,13 +91,26 @@ void WorldRenderer::Draw(RenderContext& ctx, const Camera& camera, const SceneSn
         const GpuMesh* gpu = ctx.meshes.Get(*item.mesh, ctx.frame);
         if (!gpu) continue;
         GLuint texture = MaterialTexture(ctx, item.material);
-        if (texture) ctx.meshProgram.Begin(view, scene.lighting);  // sprites may have been painted
-        ctx.meshProgram.Draw(*gpu, item.model, item.material, texture);
+        bool mirrored = MeshProgram::Mirrors(item.model);
+        uint64_t key = uint64_t(gpu->vao) << 33 | uint64_t(texture) << 1 | (mirrored ? 1 : 0);
+        auto [it, added] = groupOf.emplace(key, groups.size());
+        if (added) groups.push_back({gpu, texture, mirrored, {}});
+        Vector4 rim =
+            item.outline ? OutlinePass::RimCode(*item.outline, ctx.pixelDensity) : Vector4(0);
+        groups[it->second].instances.push_back(
+            MeshProgram::Instance(item.model, item.material, {1, 1, 1, 1}, rim));
     }
+    ctx.meshProgram.Begin(view, scene.lighting);
+    target.DrawToRims(true);
+    for (const Group& g : groups) {
+        glFrontFace(g.mirrored ? GL_CCW : GL_CW);
+        ctx.meshProgram.Draw(*g.mesh, g.instances.data(), g.instances.size(), g.texture, true);
+    }
+    target.DrawToRims(false);
     glFrontFace(GL_CW);
     glDisable(GL_CULL_FACE);
 
-    shadows_.Draw(ctx, view, scene, mask, target);
+    shadows_.Draw(ctx, view, scene, mask);
     outlines_.Draw(ctx, view, scene, mask, target);
 
     // See-through things, farthest first.
@@ -126,7 +150,9 @@ void WorldRenderer::Draw(RenderContext& ctx, const Camera& camera, const SceneSn
                 ctx.batch.Flush();
                 ctx.meshProgram.Begin(view, scene.lighting);
                 glEnable(GL_CULL_FACE);
-                ctx.meshProgram.Draw(*gpu, item.model, item.material, texture);
+                glFrontFace(MeshProgram::Mirrors(item.model) ? GL_CCW : GL_CW);
+                MeshInstance one = MeshProgram::Instance(item.model, item.material);
+                ctx.meshProgram.Draw(*gpu, &one, 1, texture, false);
                 glFrontFace(GL_CW);
                 glDisable(GL_CULL_FACE);
                 break;
