@@ -94,6 +94,9 @@ std::vector<unsigned char> RenderTarget::ReadPixels() const {
     int w = width(), h = height();
     std::vector<unsigned char> pixels(size_t(w) * size_t(h) * 4);
     if (!fbo_) return pixels;
+    // Some drivers (llvmpipe among them) can hand back a picture their threads are still
+    // drawing; reading is rare enough to wait for everything first.
+    glFinish();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());

@@ -26,7 +26,7 @@ SceneLighting SceneLighting::Collect() {
         out.points.push_back(
             {light->transform().position(), light->range, Rgb(light->color, light->intensity)});
     }
-    // A scene lit only by point lights still gets their ambient-free look plus a little base.
+    // Point lights carry no ambient of their own; a scene lit by them alone keeps a dim base.
     if (!out.hasKeyLight && !out.points.empty()) out.ambient = Vector3(0.35f);
     return out;
 }

@@ -3,8 +3,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "platform/audio/AudioMixer.h"
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
+#include "platform/sdl/AudioDevice.h"
 #include "platform/sdl/ControllerRumble.h"
 #include "platform/sdl/DesktopInput.h"
 #include "platform/sdl/FramePacer.h"
@@ -116,6 +120,33 @@ TEST_F(DesktopInputTest, KeysAskForUndoRestartFullscreenAndScreenshots) {
         Send(e);
         EXPECT_FALSE(requests.*c.request) << SDL_GetKeyName(c.key);
     }
+}
+
+TEST(AudioDevice, NoDeviceIsSilenceAndTheMixerKeepsItsOwnClock) {
+    Log::Clear();
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    std::string saved = before ? before : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    AudioDevice device;
+    EXPECT_FALSE(device.Open());
+    EXPECT_FALSE(AudioMixer::Get().deviceDriven());
+    bool warned = false;
+    for (const auto& line : Log::Lines())
+        warned |= line.level == Log::Level::Warning && line.text.rfind("No sound", 0) == 0;
+    EXPECT_TRUE(warned);
+
+    // A device that opens (the dummy one, which plays into nothing) pulls the mixer.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (device.Open()) {
+        EXPECT_TRUE(AudioMixer::Get().deviceDriven());
+        EXPECT_EQ(device.sampleRate(), 48000);
+        device.Close();
+        EXPECT_FALSE(AudioMixer::Get().deviceDriven());
+    }
+    if (saved.empty())
+        unsetenv("SDL_AUDIODRIVER");
+    else
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
 }
 
 TEST(ControllerRumble, TheStrongerMotorRunsAtTheAmplitudeAndFrequencySharesItOut) {
