@@ -99,6 +99,8 @@ void GridControl::InitalSetting() {
     currentCharacter = figure;
     withCharacter = true;
     auto* character = figure->GetComponent<CharacterControl>();
+    if (!character)
+        throw NullReferenceError("the figure template " + tpl->name + " has no CharacterControl");
     character->assignedGrid = this;
     character->gameManager = gameManager;
     if (withBomb) {
@@ -109,6 +111,7 @@ void GridControl::InitalSetting() {
         GameObject* cage = Instantiate(*gm.cageObj, &transform());
         cage->transform().localPosition = Vector3(0, 0, -0.08f);
         currentCage = cage->GetComponent<CageControl>();
+        if (!currentCage) throw NullReferenceError("the cage template has no CageControl");
         currentCage->parentGrid = this;
         character->withCage = true;
         character->HelpAnimation();
