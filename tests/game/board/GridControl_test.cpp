@@ -7,7 +7,7 @@
 namespace ph::test {
 namespace {
 
-using Neighbourhood = CodeBoard;
+using CellNeighbourhood = CodeBoard;
 
 // The names of the links that are set, in declaration order.
 std::vector<std::string> SetLinks(GridControl& cell) {
@@ -20,7 +20,7 @@ std::vector<std::string> SetLinks(GridControl& cell) {
 }
 
 // One other cell placed around a cell at the origin: which of the origin's links it becomes.
-TEST_F(Neighbourhood, OneOtherCellBecomesTheLinkItsPlaceGives) {
+TEST_F(CellNeighbourhood, OneOtherCellBecomesTheLinkItsPlaceGives) {
     struct Case {
         Vector3 other;
         float width;
@@ -78,7 +78,7 @@ TEST_F(Neighbourhood, OneOtherCellBecomesTheLinkItsPlaceGives) {
     }
 }
 
-TEST_F(Neighbourhood, CellsAtOnePlaceAreNeverNeighboursAndTheLaterMatchWins) {
+TEST_F(CellNeighbourhood, CellsAtOnePlaceAreNeverNeighboursAndTheLaterMatchWins) {
     GridControl* a = Cell("a", {0, 0, 0});
     GridControl* b = Cell("b", {0, 0, 0});
     GridControl* c = Cell("c", {1, 0, 0});
@@ -91,7 +91,7 @@ TEST_F(Neighbourhood, CellsAtOnePlaceAreNeverNeighboursAndTheLaterMatchWins) {
     EXPECT_EQ(Names(a->groupableGrids), (std::vector<std::string>{"c"}));
 }
 
-TEST_F(Neighbourhood, SpacingOneHasDiagonalsAndOtherSpacingsDoNot) {
+TEST_F(CellNeighbourhood, SpacingOneHasDiagonalsAndOtherSpacingsDoNot) {
     const struct {
         float spacing;
         size_t middleNeighbours;
@@ -112,7 +112,7 @@ TEST_F(Neighbourhood, SpacingOneHasDiagonalsAndOtherSpacingsDoNot) {
 
 // The lists are computed once, from the colours at activation, and only LevelGenSetting empties
 // them so that they can be computed again.
-TEST_F(Neighbourhood, GroupableListsKeepTheColoursOfActivation) {
+TEST_F(CellNeighbourhood, GroupableListsKeepTheColoursOfActivation) {
     std::vector<GridControl*> cells = Block(1, 3, 1);
     cells[1]->characterColor = CharacterColor::Blue;
     cells[2]->withCharacter = false;  // a cell without a figure still counts by its colour
@@ -143,7 +143,7 @@ TEST_F(Neighbourhood, GroupableListsKeepTheColoursOfActivation) {
 
 // The direction of a groupable cell is the first line that holds it, in the order forward,
 // backward, the forward diagonals, left, right, the backward diagonals.
-TEST_F(Neighbourhood, GroupableDirectionsFollowTheLineOrder) {
+TEST_F(CellNeighbourhood, GroupableDirectionsFollowTheLineOrder) {
     std::vector<GridControl*> cells = Block(3, 3, 1);
     cells[4]->isRainbow = true;
     Activate();
@@ -161,9 +161,9 @@ TEST_F(Neighbourhood, GroupableDirectionsFollowTheLineOrder) {
 
 // ---- Hint tint (the real cell template and its own material) ------------------------------
 
-using HintTint = PlayedBoard;
+using CellHintTint = PlayedBoard;
 
-TEST_F(HintTint, TheStartCellsLinesAreTintedWhileASelectionIsUnderWay) {
+TEST_F(CellHintTint, TheStartCellsLinesAreTintedWhileASelectionIsUnderWay) {
     LoadBoard("R B .\n. . Y");
     GridControl& start = CellNamed("r0c0");
     const Color original = start.orignalColor;
@@ -188,7 +188,7 @@ TEST_F(HintTint, TheStartCellsLinesAreTintedWhileASelectionIsUnderWay) {
     EXPECT_EQ(colours(), std::vector<Color>(6, original));
 }
 
-TEST_F(HintTint, AResolvedGroupTakesTheTintAway) {
+TEST_F(CellHintTint, AResolvedGroupTakesTheTintAway) {
     LoadBoard("R R R");
     Play("down r0c0\ndrag r0c2");
     EXPECT_EQ(CellNamed("r0c1").currentMat->color, CellNamed("r0c1").possibleColor);

@@ -7,9 +7,9 @@
 namespace ph::test {
 namespace {
 
-using Session = CodeBoard;
+using BoardSession = CodeBoard;
 
-TEST_F(Session, TakesOverTheActiveCellsInHierarchyOrderAndCountsTheirFigures) {
+TEST_F(BoardSession, TakesOverTheActiveCellsInHierarchyOrderAndCountsTheirFigures) {
     GridControl* a = Cell("a", {0, 0, 0});
     GridControl* b = Cell("b", {1, 0, 0});
     b->withCharacter = false;
@@ -36,7 +36,7 @@ TEST_F(Session, TakesOverTheActiveCellsInHierarchyOrderAndCountsTheirFigures) {
     EXPECT_EQ(board->remainingCharacterCount, 0);
 }
 
-TEST_F(Session, LookupsReadTheLinksAndLinesOfADirection) {
+TEST_F(BoardSession, LookupsReadTheLinksAndLinesOfADirection) {
     std::vector<GridControl*> cells = Block(1, 3, 1);
     Activate();
     GridControl* left = cells[0];
@@ -49,7 +49,7 @@ TEST_F(Session, LookupsReadTheLinksAndLinesOfADirection) {
     EXPECT_TRUE(board->GetGridsLineFromDirection(left, GridDirection::None).empty());
 }
 
-TEST_F(Session, TheLineDirectionIsTheFirstLineThatHoldsTheTarget) {
+TEST_F(BoardSession, TheLineDirectionIsTheFirstLineThatHoldsTheTarget) {
     std::vector<GridControl*> cells = Block(3, 3, 1);
     Activate();
     board->currentMovingDirection = GridDirection::Left;
@@ -62,7 +62,7 @@ TEST_F(Session, TheLineDirectionIsTheFirstLineThatHoldsTheTarget) {
     EXPECT_EQ(board->currentMovingDirection, GridDirection::Forward);
 }
 
-TEST_F(Session, SetGridLaysOutColumnsThenRowsFromOneStartValue) {
+TEST_F(BoardSession, SetGridLaysOutColumnsThenRowsFromOneStartValue) {
     GameObject* cellTemplate = GameObject::CreateTemplate("CellTemplate");
     cellTemplate->AddComponent<GridControl>();
     board->GridObject = cellTemplate;
@@ -88,13 +88,29 @@ TEST_F(Session, SetGridLaysOutColumnsThenRowsFromOneStartValue) {
     EXPECT_TRUE(Engine::Get().objects().back()->transform().children().empty());
 }
 
+TEST_F(BoardSession, SetGridRunsBeforeTheFirstFrameWhenAsked) {
+    GameObject* cellTemplate = GameObject::CreateTemplate("CellTemplate");
+    cellTemplate->AddComponent<GridControl>();
+    board->GridObject = cellTemplate;
+    board->Xnum = 2;
+    board->Ynum = 2;
+    board->GridWidth = 1.2f;
+    board->isSettingGrid = true;
+    Engine::Get().Frame(1.0 / 60);
+    GameObject* parent = GameObject::Find("Grid");
+    ASSERT_TRUE(parent);
+    ASSERT_EQ(parent->transform().children().size(), 4u);
+    EXPECT_EQ(parent->transform().children()[3]->position(), Vector3(0, 0, 0));
+    EXPECT_EQ(parent->transform().children()[0]->position(), Vector3(-1.2f, 0, -1.2f));
+}
+
 // ---- Feedback of the touch selection ------------------------------------------------------
 
-using Feedback = PlayedBoard;
+using SelectionFeedback = PlayedBoard;
 
 // Each case: a board, the touches, and how many tap feedbacks (a light vibration and the tap
 // sound) and soft impacts (a wrong-move reaction) they give.
-TEST_F(Feedback, TapFeedbackComesExactlyWhereTheSelectionAsksForIt) {
+TEST_F(SelectionFeedback, TapFeedbackComesExactlyWhereTheSelectionAsksForIt) {
     struct Case {
         const char* what;
         const char* rows;
@@ -135,7 +151,7 @@ TEST_F(Feedback, TapFeedbackComesExactlyWhereTheSelectionAsksForIt) {
     }
 }
 
-TEST_F(Feedback, TheTapSoundIsAOneShotOnTheEffectsSource) {
+TEST_F(SelectionFeedback, TheTapSoundIsAOneShotOnTheEffectsSource) {
     LoadBoard("R R");
     Play("down r0c0");
     ASSERT_EQ(AudioRecorder::Plays().size(), 1u);
@@ -147,7 +163,7 @@ TEST_F(Feedback, TheTapSoundIsAOneShotOnTheEffectsSource) {
 }
 
 // A Cubeman start figure walks halfway before it crashes, so its soft impact comes later.
-TEST_F(Feedback, ACubemanCrashVibratesWhenItArrives) {
+TEST_F(SelectionFeedback, ACubemanCrashVibratesWhenItArrives) {
     LoadBoard("R B", "Cubeman");
     Play("tap r0c0\ntap r0c1");
     EXPECT_EQ(SoftImpacts(), 0);
