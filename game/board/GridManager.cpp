@@ -29,6 +29,14 @@ bool Contains(const std::vector<Ref<T>>& list, const T* item) {
         if (r.get() == item) return true;
     return false;
 }
+
+// A cell may claim a figure it does not hold (hand-edited data); its highlight is then skipped.
+void Select(CharacterControl* figure) {
+    if (figure) figure->SetSelected();
+}
+void Unselect(CharacterControl* figure) {
+    if (figure) figure->SetUnSelected(false);
+}
 }  // namespace
 
 // ---- Creation and sessions ----------------------------------------------------------------
@@ -62,6 +70,7 @@ void GridManager::CheckNewSession(GameObject* session) {
     Bombs.clear();
     scissorsRuns_.clear();
     remainingCharacterCount = 0;
+    if (!session) return;  // no session is an empty board
     for (GridControl* cell : session->GetComponentsInChildren<GridControl>())
         Grids.emplace_back(cell);
     for (const auto& cell : Grids) {
@@ -131,22 +140,23 @@ void GridManager::DropLine() {
 }
 
 void GridManager::ResetSelection() {
-    if (startGrid)
-        if (CharacterControl* f = FigureOf(*startGrid)) f->SetUnSelected(false);
+    if (startGrid) Unselect(FigureOf(*startGrid));
     TouchStartOver();
     DropLine();
 }
 
 void GridManager::CrashReaction(GridControl& target) {
     GetNewDirection(startGrid.get(), &target);
-    CharacterControl& figure = *FigureOf(*startGrid);
-    figure.StopAllCoroutines();
+    CharacterControl* figure = FigureOf(*startGrid);
+    GameObject* targetFigure = target.currentCharacter.get();
+    if (!figure || !targetFigure) return;
+    figure->StopAllCoroutines();
     if (characterType == CharacterType::Cubeman) {
-        Vector3 tarPos = target.currentCharacter->transform().position();
-        figure.StartCoroutine(
-            figure.CrashCoro(tarPos, currentMovingDirection, gameManager->movingSpeed));
+        Vector3 tarPos = targetFigure->transform().position();
+        figure->StartCoroutine(
+            figure->CrashCoro(tarPos, currentMovingDirection, gameManager->movingSpeed));
     } else {
-        figure.StartCoroutine(figure.IncorrectReactionCoro());
+        figure->StartCoroutine(figure->IncorrectReactionCoro());
     }
 }
 
@@ -203,7 +213,7 @@ void GridManager::TouchBegin() {
     startGrid = t;
     isSelectedFirstGrid = true;
     selectedGrids.emplace_back(t);
-    FigureOf(*t)->SetSelected();
+    Select(FigureOf(*t));
     if (withPossibleGridsTips) startGrid->SetPossibleModeOn();
     TapFeedback();
     if (withTouchLine) {
@@ -234,7 +244,7 @@ void GridManager::SecondTap() {
     if (Contains(startGrid->nearByGrids, t)) {
         if (characterType != CharacterType::Cubeman) GetNewDirection(startGrid.get(), t);
         selectedGrids.emplace_back(t);
-        FigureOf(*t)->SetSelected();
+        Select(FigureOf(*t));
         TapFeedback();
         if (withTouchLine) PointLineAt(*t);
         return;
@@ -245,7 +255,7 @@ void GridManager::SecondTap() {
         ResetSelection();
     } else {
         for (size_t i = 0; i < selectedGrids.size(); ++i)
-            FigureOf(*selectedGrids[i])->SetSelected();
+            Select(FigureOf(*selectedGrids[i]));
         if (withTouchLine) PointLineAt(*t);
     }
     TapFeedback();
@@ -256,7 +266,7 @@ void GridManager::Drag() {
     if (!t) return;
     if (t == startGrid.get() && selectedGrids.back().get() != t) {
         for (size_t i = 1; i < selectedGrids.size(); ++i)
-            FigureOf(*selectedGrids[i])->SetUnSelected(false);
+            Unselect(FigureOf(*selectedGrids[i]));
         selectedGrids.resize(1);
         TapFeedback();
         if (withTouchLine && currentLine) currentLine->gameObject().SetActive(false);
@@ -270,9 +280,9 @@ void GridManager::Drag() {
     GetNewDirection(startGrid.get(), t);
     CheckPossibleGroup(t);
     for (const auto& cell : before)
-        if (!Contains(selectedGrids, cell.get())) FigureOf(*cell)->SetUnSelected(false);
+        if (!Contains(selectedGrids, cell.get())) Unselect(FigureOf(*cell));
     for (size_t i = 0; i < selectedGrids.size(); ++i)
-        FigureOf(*selectedGrids[i])->SetSelected();
+        Select(FigureOf(*selectedGrids[i]));
     TapFeedback();
     if (withTouchLine) PointLineAt(*t);
 }
@@ -292,7 +302,7 @@ void GridManager::Release() {
     if (!t || !t->withCharacter || t == s || t->isRainbow || s->isRainbow) return;
     if (t->characterColor == s->characterColor && Contains(s->groupableGrids, t)) return;
     if (!Contains(s->nearByGrids, t)) return;
-    FigureOf(*s)->SetUnSelected(false);
+    Unselect(FigureOf(*s));
     CrashReaction(*t);
     TouchStartOver();
     DropLine();
@@ -300,6 +310,12 @@ void GridManager::Release() {
 
 void GridManager::Update() {
     if (!isGameStarted || isInExecution) return;
+    // A selection whose start cell went with its session (replaced by a restart or a debug
+    // skip while a lone start waited for a second tap) can never go on; it ends quietly.
+    if (isSelectedFirstGrid && !startGrid) {
+        TouchStartOver();
+        DropLine();
+    }
     if (!isSelectedFirstGrid) {
         if (Input::GetMouseButtonDown(0)) TouchBegin();
     } else if (Input::GetMouseButtonDown(0)) {
