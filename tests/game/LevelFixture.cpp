@@ -38,6 +38,9 @@ void LevelTest::SetUp() {
 }
 
 void LevelTest::TearDown() {
+    // A null reference or a broken routine shows up as an error line, never as a crash.
+    for (const auto& l : Log::Lines())
+        EXPECT_NE(l.level, Log::Level::Error) << l.text;
     Engine::Get().Reset();
     Content::Close();
 }
