@@ -158,5 +158,17 @@ TEST_F(FigureTest, ARainbowVariousObjectShowsItsOwnModelAfterEveryBackToOriPos) 
     EXPECT_TRUE(rainbow.characterObj->activeSelf());
 }
 
+// A figure template without material slots, or a level without its colour materials, is a fault
+// of the content: reported as an error, never written past the end of a list.
+TEST_F(FigureTest, MissingMaterialsAreAnErrorNotACrash) {
+    LoadBoard("Cubeman", {"* B"});
+    CharacterControl& rainbow = Figure("r0c0");
+    rainbow.SkinMeshRenderer->SetMaterials({});
+    EXPECT_THROW(rainbow.SetSkinColor(CharacterColor::Blue, nullptr), std::out_of_range);
+    EXPECT_THROW(rainbow.BackToOriPos(), std::out_of_range);
+    game().characterMats.clear();
+    EXPECT_THROW(Figure("r0c1").SetSkinColor(CharacterColor::Blue, nullptr), std::out_of_range);
+}
+
 }  // namespace
 }  // namespace ph::test

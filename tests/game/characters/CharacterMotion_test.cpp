@@ -81,7 +81,7 @@ TEST_P(HopTest, GlidesAtTwiceTheJumpTime) {
 INSTANTIATE_TEST_SUITE_P(Families, HopTest,
                          ::testing::Values(HopCase{"VariousObjects", 7 * 0.02f, 0.5f},
                                            HopCase{"Cubeman", 10 * 0.02f, 1}),
-                         [](const auto& info) { return std::string(info.param.family); });
+                         [](const auto& param) { return std::string(param.param.family); });
 
 // Exit points of a rigid figure come from its own forward and right axes, and keep its height.
 struct ExitCase {

@@ -262,9 +262,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RainbowCase{"VariousObjects", "* B B R", "r0c0", "r0c1", "Sparkle_Red"},
                       RainbowCase{"Cubeman", "B * B R", "r0c1", "", "Sparkle_Red"},
                       RainbowCase{"Button", "B * B R", "r0c1", "", "Sparkle_Blue"}),
-    [](const auto& info) {
-        std::string first = std::string(info.param.rainbow) == "r0c0" ? "RainbowFirst" : "";
-        return std::string(info.param.family) + first;
+    [](const auto& param) {
+        std::string first = std::string(param.param.rainbow) == "r0c0" ? "RainbowFirst" : "";
+        return std::string(param.param.family) + first;
     });
 
 }  // namespace

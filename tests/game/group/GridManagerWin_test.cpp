@@ -98,6 +98,35 @@ TEST_F(WinTest, EveryBombCountsEveryMoveAndAFigureThatLeavesTakesItsBombAlong) {
     EXPECT_EQ(carried.currentNumText->text, "1");
 }
 
+// A resolution always ends by reopening the board, counting the bombs and scheduling its test,
+// even when the group is empty (a stray call through the method table).
+TEST_F(WinTest, AnEmptyGroupStillReopensTheBoard) {
+    LoadBoard("VariousObjects", {"R R Bb3"});
+    board().GroupedAction();
+    EXPECT_FALSE(board().isInExecution);
+    EXPECT_TRUE(board().IsInvoking("CheckGameWin"));
+    EXPECT_EQ(Figure("r0c2").Bomb->totalStep, 2);
+    Script("down r0c0\ndrag r0c1\nup\n");
+    EXPECT_EQ(board().remainingCharacterCount, 1) << "the board still takes touches";
+    game().ButtonBackPressed();
+    game().ButtonBackPressed();
+    EXPECT_EQ(board().remainingCharacterCount, 3);
+    EXPECT_EQ(Figure("r0c2").Bomb->totalStep, 3);
+}
+
+// A selected cell without a figure is a fault of the level data: reported before anything of the
+// move is made, so the board keeps working.
+TEST_F(WinTest, ACellWithoutItsFigureIsReportedAndChangesNothing) {
+    LoadBoard("VariousObjects", {"R R B"});
+    Select({"r0c0", "r0c1"}, GridDirection::Right);
+    Cell("r0c1").currentCharacter = nullptr;
+    EXPECT_THROW(board().GroupedAction(), NullReferenceError);
+    EXPECT_FALSE(board().isInExecution);
+    EXPECT_TRUE(board().CompletedSteps.empty());
+    EXPECT_EQ(board().remainingCharacterCount, 3);
+    EXPECT_TRUE(Cell("r0c0").withCharacter);
+}
+
 // A bomb that reaches zero on the board ends the session: the move's win test is not scheduled,
 // so the last group does not complete it. On a button board only the first figure of a group
 // has left when the bombs count.
@@ -122,7 +151,7 @@ TEST_P(BombInGroupTest, TheSecondFiguresBombAtOne) {
 INSTANTIATE_TEST_SUITE_P(Families, BombInGroupTest,
                          ::testing::Values(BombCase{"VariousObjects", false},
                                            BombCase{"Cubeman", false}, BombCase{"Button", true}),
-                         [](const auto& info) { return std::string(info.param.family); });
+                         [](const auto& param) { return std::string(param.param.family); });
 
 }  // namespace
 }  // namespace ph::test
