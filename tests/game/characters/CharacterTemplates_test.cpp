@@ -33,7 +33,9 @@ void ExpectFigure(const GameObject& tpl, CharacterType family, bool rainbow, int
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->characterType, family);
     EXPECT_EQ(f->isRainbow, rainbow);
-    if (!rainbow) EXPECT_EQ(int(f->characterColor), color);
+    if (!rainbow) {
+        EXPECT_EQ(int(f->characterColor), color);
+    }
     EXPECT_TRUE(f->characterObj);
     ASSERT_TRUE(f->outline);
     ASSERT_TRUE(f->walkingSmoke);
@@ -55,7 +57,9 @@ void ExpectFigure(const GameObject& tpl, CharacterType family, bool rainbow, int
         ASSERT_TRUE(f->meshRenderer);
         EXPECT_FALSE(f->meshRenderer->sharedMaterials.empty());
         // The rainbow look of a rigid object is a copy placed under the figure's first child.
-        if (family == CharacterType::VariousObjects) EXPECT_GT(tpl.transform().childCount(), 0);
+        if (family == CharacterType::VariousObjects) {
+            EXPECT_GT(tpl.transform().childCount(), 0);
+        }
     }
 }
 
