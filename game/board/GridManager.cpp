@@ -37,6 +37,16 @@ void Select(CharacterControl* figure) {
 void Unselect(CharacterControl* figure) {
     if (figure) figure->SetUnSelected(false);
 }
+
+// The figure of a cell the group resolution works on. A cell without one is a fault of the level
+// data: it is reported as an error, never followed as a null pointer.
+CharacterControl& FigureIn(GridControl& cell) {
+    GameObject* figure = cell.currentCharacter.get();
+    CharacterControl* character = figure ? figure->GetComponent<CharacterControl>() : nullptr;
+    if (!character)
+        throw NullReferenceError("cell '" + cell.gameObject().name + "' holds no figure");
+    return *character;
+}
 }  // namespace
 
 // ---- Creation and sessions ----------------------------------------------------------------
@@ -330,10 +340,13 @@ void GridManager::Update() {
 // ---- Group resolution ---------------------------------------------------------------------
 
 void GridManager::GroupedAction() {
+    // Faulty level data is reported before the move changes anything, so the board stays usable.
+    for (const auto& cell : selectedGrids)
+        FigureIn(*cell);
     CompletedSteps.push_back(selectedGrids);
     isInExecution = true;
     for (const auto& cell : selectedGrids) {
-        FigureOf(*cell)->SetUnSelected(true);
+        FigureIn(*cell).SetUnSelected(true);
         if (!cell->isRainbow) currenstColor = cell->characterColor;
         --remainingCharacterCount;
     }
@@ -342,12 +355,12 @@ void GridManager::GroupedAction() {
 
 void GridManager::GroupCoro() {
     const size_t n = selectedGrids.size();
-    if (n == 0) return;
-    GridControl* last = selectedGrids.back().get();
-    if (characterType != CharacterType::Button) {
+    // An empty group moves no figure, but the move still ends as every move does (below).
+    GridControl* last = n > 0 ? selectedGrids.back().get() : nullptr;
+    if (n > 0 && characterType != CharacterType::Button) {
         for (size_t i = 0; i < n; ++i) {
             GridControl& cell = *selectedGrids[i];
-            CharacterControl& figure = *FigureOf(cell);
+            CharacterControl& figure = FigureIn(cell);
             figure.isWaitingToJump = true;
             if (cell.isRainbow) {
                 if (characterType == CharacterType::VariousObjects) {
@@ -369,7 +382,7 @@ void GridManager::GroupCoro() {
             if (&cell != last) {
                 std::vector<Ref<CharacterControl>> after;
                 for (size_t k = i + 1; k < n; ++k)
-                    after.emplace_back(FigureOf(*selectedGrids[k]));
+                    after.emplace_back(&FigureIn(*selectedGrids[k]));
                 figure.StartCoroutine(figure.JumpCoro(std::move(after), gameManager->jumpSpeed,
                                                       false, currentMovingDirection));
                 if (i == 0) figure.isWaitingToJump = false;
@@ -378,7 +391,7 @@ void GridManager::GroupCoro() {
                     figure.JumpCoro({}, gameManager->jumpSpeed, true, currentMovingDirection));
             }
         }
-    } else {
+    } else if (n > 0) {
         GameObject* scissors = Instantiate(scissorsObj->gameObject());
         float angle = 3.1415927f;
         switch (currentMovingDirection) {
@@ -412,7 +425,7 @@ void GridManager::GroupCoro() {
                                           3.0f * scissors->transform().forward());
         std::vector<Ref<GridControl>> gridControls = selectedGrids;
         for (const auto& cell : selectedGrids)
-            if (cell->isRainbow) FigureOf(*cell)->characterColor = currenstColor;
+            if (cell->isRainbow) FigureIn(*cell).characterColor = currenstColor;
         RoutineHandle run = StartCoroutine(
             ScissorsMoveFromTo(scissors->GetComponent<Scissors>(), 6, std::move(gridControls)));
         if (Engine::Get().scheduler().IsRunning(run))
@@ -444,7 +457,7 @@ Routine GridManager::ScissorsMoveFromTo(Ref<Scissors> scissors, float speed,
                                         std::vector<Ref<GridControl>> gridControls) {
     for (size_t i = 0; i < gridControls.size(); ++i) {
         GridControl& cell = *gridControls[i];
-        CharacterControl& figure = *FigureOf(cell);
+        CharacterControl& figure = FigureIn(cell);
         if (cell.isRainbow) {
             cell.characterColor = currenstColor;
             figure.characterColor = currenstColor;
