@@ -339,7 +339,35 @@ void GridManager::Update() {
 
 // ---- Group resolution ---------------------------------------------------------------------
 
+// On button boards a figure stays on the board until the scissors set out for it, so a second
+// line could take in a figure an earlier move already owns; counting it twice would end the
+// session with figures left. Such figures are taken out of the new group; with fewer than two
+// left, the release resolves nothing and the selection ends.
+bool GridManager::DropCellsAwaitingScissors() {
+    std::erase_if(scissorsRuns_, [](const ScissorsRun& run) {
+        return !Engine::Get().scheduler().IsRunning(run.routine);
+    });
+    auto awaiting = [this](const GridControl* cell) {
+        for (const auto& run : scissorsRuns_)
+            if (cell->withCharacter && Contains(run.cells, cell)) return true;
+        return false;
+    };
+    bool dropped = false;
+    for (size_t i = selectedGrids.size(); i-- > 0;) {
+        if (!awaiting(selectedGrids[i].get())) continue;
+        Unselect(FigureOf(*selectedGrids[i]));
+        selectedGrids.erase(selectedGrids.begin() + static_cast<std::ptrdiff_t>(i));
+        dropped = true;
+    }
+    if (!dropped || selectedGrids.size() >= 2) return false;
+    for (const auto& cell : selectedGrids)
+        Unselect(FigureOf(*cell));
+    TouchStartOver();
+    return true;
+}
+
 void GridManager::GroupedAction() {
+    if (characterType == CharacterType::Button && DropCellsAwaitingScissors()) return;
     // Faulty level data is reported before the move changes anything, so the board stays usable.
     for (const auto& cell : selectedGrids)
         FigureIn(*cell);
@@ -429,7 +457,7 @@ void GridManager::GroupCoro() {
         RoutineHandle run = StartCoroutine(
             ScissorsMoveFromTo(scissors->GetComponent<Scissors>(), 6, std::move(gridControls)));
         if (Engine::Get().scheduler().IsRunning(run))
-            scissorsRuns_.push_back({CompletedSteps.size() - 1, run, scissors});
+            scissorsRuns_.push_back({CompletedSteps.size() - 1, run, scissors, selectedGrids});
     }
     isInExecution = false;
     TouchStartOver();
