@@ -1,10 +1,14 @@
 #include "game/board/BoardNotation.h"
 
 #include <cctype>
+#include <limits>
 #include <sstream>
 
 namespace ph {
 namespace {
+
+// The largest move count a bomb mark can carry (the count is an int).
+constexpr long long kMaxBombSteps = std::numeric_limits<int>::max();
 
 std::optional<CharacterColor> ColorOf(char ch) {
     switch (ch) {
@@ -77,8 +81,15 @@ std::optional<BoardCell> ParseBoardToken(const std::string& token, std::string& 
                 error = "bomb mark without a move count in \"" + token + "\"";
                 return std::nullopt;
             }
+            long long steps = 0;
+            for (size_t k = start; k < i && steps <= kMaxBombSteps; ++k)
+                steps = steps * 10 + (token[k] - '0');
+            if (steps > kMaxBombSteps) {
+                error = "bomb move count too large in \"" + token + "\"";
+                return std::nullopt;
+            }
             cell.bomb = true;
-            cell.bombSteps = std::stoi(token.substr(start, i - start));
+            cell.bombSteps = static_cast<int>(steps);
         } else {
             error = "unknown or repeated mark '" + std::string(1, m) + "' in \"" + token + "\"";
             return std::nullopt;

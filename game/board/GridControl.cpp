@@ -99,6 +99,8 @@ void GridControl::InitalSetting() {
     currentCharacter = figure;
     withCharacter = true;
     auto* character = figure->GetComponent<CharacterControl>();
+    if (!character)
+        throw NullReferenceError("the figure template " + tpl->name + " has no CharacterControl");
     character->assignedGrid = this;
     character->gameManager = gameManager;
     if (withBomb) {
@@ -109,6 +111,7 @@ void GridControl::InitalSetting() {
         GameObject* cage = Instantiate(*gm.cageObj, &transform());
         cage->transform().localPosition = Vector3(0, 0, -0.08f);
         currentCage = cage->GetComponent<CageControl>();
+        if (!currentCage) throw NullReferenceError("the cage template has no CageControl");
         currentCage->parentGrid = this;
         character->withCage = true;
         character->HelpAnimation();
@@ -174,15 +177,20 @@ void GridControl::GetGroupable() {
         GridDirection::ForwardRight, GridDirection::Left,          GridDirection::Right,
         GridDirection::BackwardLeft, GridDirection::BackwardRight,
     };
+    // The lines as plain pointers for this one scan: every cell is tested against every line,
+    // and following a handle each time is most of the cost of taking over a session.
+    std::vector<const GridControl*> lines[8];
+    for (int k = 0; k < 8; ++k)
+        for (const Ref<GridControl>& g : *LineFor(order[k]))
+            lines[k].push_back(g.get());
     for (const Ref<GridControl>& ref : gridManager->Grids) {
         GridControl* other = ref.get();
         if (!other || other == this) continue;
         if (!isRainbow && !other->isRainbow && other->characterColor != characterColor) continue;
-        for (GridDirection d : order) {
-            const auto& line = *LineFor(d);
-            if (std::find(line.begin(), line.end(), ref) == line.end()) continue;
+        for (int k = 0; k < 8; ++k) {
+            if (std::find(lines[k].begin(), lines[k].end(), other) == lines[k].end()) continue;
             groupableGrids.push_back(other);
-            groundableStructs.push_back({other, d});
+            groundableStructs.push_back({other, order[k]});
             break;
         }
     }

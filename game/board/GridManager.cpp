@@ -29,6 +29,24 @@ bool Contains(const std::vector<Ref<T>>& list, const T* item) {
         if (r.get() == item) return true;
     return false;
 }
+
+// A cell may claim a figure it does not hold (hand-edited data); its highlight is then skipped.
+void Select(CharacterControl* figure) {
+    if (figure) figure->SetSelected();
+}
+void Unselect(CharacterControl* figure) {
+    if (figure) figure->SetUnSelected(false);
+}
+
+// The figure of a cell the group resolution works on. A cell without one is a fault of the level
+// data: it is reported as an error, never followed as a null pointer.
+CharacterControl& FigureIn(GridControl& cell) {
+    GameObject* figure = cell.currentCharacter.get();
+    CharacterControl* character = figure ? figure->GetComponent<CharacterControl>() : nullptr;
+    if (!character)
+        throw NullReferenceError("cell '" + cell.gameObject().name + "' holds no figure");
+    return *character;
+}
 }  // namespace
 
 // ---- Creation and sessions ----------------------------------------------------------------
@@ -62,6 +80,7 @@ void GridManager::CheckNewSession(GameObject* session) {
     Bombs.clear();
     scissorsRuns_.clear();
     remainingCharacterCount = 0;
+    if (!session) return;  // no session is an empty board
     for (GridControl* cell : session->GetComponentsInChildren<GridControl>())
         Grids.emplace_back(cell);
     for (const auto& cell : Grids) {
@@ -131,22 +150,23 @@ void GridManager::DropLine() {
 }
 
 void GridManager::ResetSelection() {
-    if (startGrid)
-        if (CharacterControl* f = FigureOf(*startGrid)) f->SetUnSelected(false);
+    if (startGrid) Unselect(FigureOf(*startGrid));
     TouchStartOver();
     DropLine();
 }
 
 void GridManager::CrashReaction(GridControl& target) {
     GetNewDirection(startGrid.get(), &target);
-    CharacterControl& figure = *FigureOf(*startGrid);
-    figure.StopAllCoroutines();
+    CharacterControl* figure = FigureOf(*startGrid);
+    GameObject* targetFigure = target.currentCharacter.get();
+    if (!figure || !targetFigure) return;
+    figure->StopAllCoroutines();
     if (characterType == CharacterType::Cubeman) {
-        Vector3 tarPos = target.currentCharacter->transform().position();
-        figure.StartCoroutine(
-            figure.CrashCoro(tarPos, currentMovingDirection, gameManager->movingSpeed));
+        Vector3 tarPos = targetFigure->transform().position();
+        figure->StartCoroutine(
+            figure->CrashCoro(tarPos, currentMovingDirection, gameManager->movingSpeed));
     } else {
-        figure.StartCoroutine(figure.IncorrectReactionCoro());
+        figure->StartCoroutine(figure->IncorrectReactionCoro());
     }
 }
 
@@ -203,7 +223,7 @@ void GridManager::TouchBegin() {
     startGrid = t;
     isSelectedFirstGrid = true;
     selectedGrids.emplace_back(t);
-    FigureOf(*t)->SetSelected();
+    Select(FigureOf(*t));
     if (withPossibleGridsTips) startGrid->SetPossibleModeOn();
     TapFeedback();
     if (withTouchLine) {
@@ -234,7 +254,7 @@ void GridManager::SecondTap() {
     if (Contains(startGrid->nearByGrids, t)) {
         if (characterType != CharacterType::Cubeman) GetNewDirection(startGrid.get(), t);
         selectedGrids.emplace_back(t);
-        FigureOf(*t)->SetSelected();
+        Select(FigureOf(*t));
         TapFeedback();
         if (withTouchLine) PointLineAt(*t);
         return;
@@ -245,7 +265,7 @@ void GridManager::SecondTap() {
         ResetSelection();
     } else {
         for (size_t i = 0; i < selectedGrids.size(); ++i)
-            FigureOf(*selectedGrids[i])->SetSelected();
+            Select(FigureOf(*selectedGrids[i]));
         if (withTouchLine) PointLineAt(*t);
     }
     TapFeedback();
@@ -256,7 +276,7 @@ void GridManager::Drag() {
     if (!t) return;
     if (t == startGrid.get() && selectedGrids.back().get() != t) {
         for (size_t i = 1; i < selectedGrids.size(); ++i)
-            FigureOf(*selectedGrids[i])->SetUnSelected(false);
+            Unselect(FigureOf(*selectedGrids[i]));
         selectedGrids.resize(1);
         TapFeedback();
         if (withTouchLine && currentLine) currentLine->gameObject().SetActive(false);
@@ -270,9 +290,9 @@ void GridManager::Drag() {
     GetNewDirection(startGrid.get(), t);
     CheckPossibleGroup(t);
     for (const auto& cell : before)
-        if (!Contains(selectedGrids, cell.get())) FigureOf(*cell)->SetUnSelected(false);
+        if (!Contains(selectedGrids, cell.get())) Unselect(FigureOf(*cell));
     for (size_t i = 0; i < selectedGrids.size(); ++i)
-        FigureOf(*selectedGrids[i])->SetSelected();
+        Select(FigureOf(*selectedGrids[i]));
     TapFeedback();
     if (withTouchLine) PointLineAt(*t);
 }
@@ -292,7 +312,7 @@ void GridManager::Release() {
     if (!t || !t->withCharacter || t == s || t->isRainbow || s->isRainbow) return;
     if (t->characterColor == s->characterColor && Contains(s->groupableGrids, t)) return;
     if (!Contains(s->nearByGrids, t)) return;
-    FigureOf(*s)->SetUnSelected(false);
+    Unselect(FigureOf(*s));
     CrashReaction(*t);
     TouchStartOver();
     DropLine();
@@ -300,6 +320,12 @@ void GridManager::Release() {
 
 void GridManager::Update() {
     if (!isGameStarted || isInExecution) return;
+    // A selection whose start cell went with its session (replaced by a restart or a debug
+    // skip while a lone start waited for a second tap) can never go on; it ends quietly.
+    if (isSelectedFirstGrid && !startGrid) {
+        TouchStartOver();
+        DropLine();
+    }
     if (!isSelectedFirstGrid) {
         if (Input::GetMouseButtonDown(0)) TouchBegin();
     } else if (Input::GetMouseButtonDown(0)) {
@@ -313,11 +339,42 @@ void GridManager::Update() {
 
 // ---- Group resolution ---------------------------------------------------------------------
 
+// On button boards a figure stays on the board until the scissors set out for it, so a second
+// line could take in a figure an earlier move already owns; counting it twice would end the
+// session with figures left. Such figures are taken out of the new group; with fewer than two
+// left, the release resolves nothing and the selection ends.
+bool GridManager::DropCellsAwaitingScissors() {
+    std::erase_if(scissorsRuns_, [](const ScissorsRun& run) {
+        return !Engine::Get().scheduler().IsRunning(run.routine);
+    });
+    auto awaiting = [this](const GridControl* cell) {
+        for (const auto& run : scissorsRuns_)
+            if (cell->withCharacter && Contains(run.cells, cell)) return true;
+        return false;
+    };
+    bool dropped = false;
+    for (size_t i = selectedGrids.size(); i-- > 0;) {
+        if (!awaiting(selectedGrids[i].get())) continue;
+        Unselect(FigureOf(*selectedGrids[i]));
+        selectedGrids.erase(selectedGrids.begin() + static_cast<std::ptrdiff_t>(i));
+        dropped = true;
+    }
+    if (!dropped || selectedGrids.size() >= 2) return false;
+    for (const auto& cell : selectedGrids)
+        Unselect(FigureOf(*cell));
+    TouchStartOver();
+    return true;
+}
+
 void GridManager::GroupedAction() {
+    if (characterType == CharacterType::Button && DropCellsAwaitingScissors()) return;
+    // Faulty level data is reported before the move changes anything, so the board stays usable.
+    for (const auto& cell : selectedGrids)
+        FigureIn(*cell);
     CompletedSteps.push_back(selectedGrids);
     isInExecution = true;
     for (const auto& cell : selectedGrids) {
-        FigureOf(*cell)->SetUnSelected(true);
+        FigureIn(*cell).SetUnSelected(true);
         if (!cell->isRainbow) currenstColor = cell->characterColor;
         --remainingCharacterCount;
     }
@@ -326,12 +383,12 @@ void GridManager::GroupedAction() {
 
 void GridManager::GroupCoro() {
     const size_t n = selectedGrids.size();
-    if (n == 0) return;
-    GridControl* last = selectedGrids.back().get();
-    if (characterType != CharacterType::Button) {
+    // An empty group moves no figure, but the move still ends as every move does (below).
+    GridControl* last = n > 0 ? selectedGrids.back().get() : nullptr;
+    if (n > 0 && characterType != CharacterType::Button) {
         for (size_t i = 0; i < n; ++i) {
             GridControl& cell = *selectedGrids[i];
-            CharacterControl& figure = *FigureOf(cell);
+            CharacterControl& figure = FigureIn(cell);
             figure.isWaitingToJump = true;
             if (cell.isRainbow) {
                 if (characterType == CharacterType::VariousObjects) {
@@ -353,7 +410,7 @@ void GridManager::GroupCoro() {
             if (&cell != last) {
                 std::vector<Ref<CharacterControl>> after;
                 for (size_t k = i + 1; k < n; ++k)
-                    after.emplace_back(FigureOf(*selectedGrids[k]));
+                    after.emplace_back(&FigureIn(*selectedGrids[k]));
                 figure.StartCoroutine(figure.JumpCoro(std::move(after), gameManager->jumpSpeed,
                                                       false, currentMovingDirection));
                 if (i == 0) figure.isWaitingToJump = false;
@@ -362,7 +419,7 @@ void GridManager::GroupCoro() {
                     figure.JumpCoro({}, gameManager->jumpSpeed, true, currentMovingDirection));
             }
         }
-    } else {
+    } else if (n > 0) {
         GameObject* scissors = Instantiate(scissorsObj->gameObject());
         float angle = 3.1415927f;
         switch (currentMovingDirection) {
@@ -396,11 +453,11 @@ void GridManager::GroupCoro() {
                                           3.0f * scissors->transform().forward());
         std::vector<Ref<GridControl>> gridControls = selectedGrids;
         for (const auto& cell : selectedGrids)
-            if (cell->isRainbow) FigureOf(*cell)->characterColor = currenstColor;
+            if (cell->isRainbow) FigureIn(*cell).characterColor = currenstColor;
         RoutineHandle run = StartCoroutine(
             ScissorsMoveFromTo(scissors->GetComponent<Scissors>(), 6, std::move(gridControls)));
         if (Engine::Get().scheduler().IsRunning(run))
-            scissorsRuns_.push_back({CompletedSteps.size() - 1, run, scissors});
+            scissorsRuns_.push_back({CompletedSteps.size() - 1, run, scissors, selectedGrids});
     }
     isInExecution = false;
     TouchStartOver();
@@ -428,7 +485,7 @@ Routine GridManager::ScissorsMoveFromTo(Ref<Scissors> scissors, float speed,
                                         std::vector<Ref<GridControl>> gridControls) {
     for (size_t i = 0; i < gridControls.size(); ++i) {
         GridControl& cell = *gridControls[i];
-        CharacterControl& figure = *FigureOf(cell);
+        CharacterControl& figure = FigureIn(cell);
         if (cell.isRainbow) {
             cell.characterColor = currenstColor;
             figure.characterColor = currenstColor;

@@ -152,7 +152,10 @@ class GridManager : public Component {
         size_t entry;
         RoutineHandle routine;
         Ref<GameObject> scissors;
+        std::vector<Ref<GridControl>> cells;
     };
+    // Cells of the selection that scissors of an earlier move are already on their way to cut.
+    bool DropCellsAwaitingScissors();
     std::vector<ScissorsRun> scissorsRuns_;
 };
 

@@ -68,13 +68,13 @@ void CharacterControl::SetSkinColor(CharacterColor color, GameObject* _cloneRain
         }
         case CharacterType::Cubeman: {
             auto mats = SkinMeshRenderer->materials();
-            mats[0] = gameManager->characterMats.at(static_cast<size_t>(color));
+            mats.at(0) = gameManager->characterMats.at(static_cast<size_t>(color));
             SkinMeshRenderer->SetMaterials(mats);
             break;
         }
         case CharacterType::Button: {
             auto mats = meshRenderer->materials();
-            mats[0] = gameManager->characterMats.at(static_cast<size_t>(color));
+            mats.at(0) = gameManager->characterMats.at(static_cast<size_t>(color));
             meshRenderer->SetMaterials(mats);
             break;
         }
@@ -167,8 +167,10 @@ void CharacterControl::BackToOriPos() {
         return;
     }
     Renderer& renderer = IsCubeman() ? static_cast<Renderer&>(*SkinMeshRenderer) : *meshRenderer;
+    // The rainbow material is the extra entry after the six colours.
+    const auto& looks = gameManager->characterMats;
     auto mats = renderer.materials();
-    mats[0] = gameManager->characterMats.back();
+    mats.at(0) = looks.at(looks.empty() ? 0 : looks.size() - 1);
     renderer.SetMaterials(mats);
 }
 

@@ -23,6 +23,8 @@ TEST(BoardNotationTest, TokensDecode) {
         {"Bb2", true, true, false, false, false, true, false, false, CharacterColor::Blue, 2, ""},
         {"Pkcb13", true, true, false, false, false, true, true, true, CharacterColor::Pink, 13, ""},
         {"*b1", true, true, true, false, false, true, false, false, CharacterColor::Red, 1, ""},
+        {"Gb2147483647", true, true, false, false, false, true, false, false, CharacterColor::Green,
+         2147483647, ""},
         {"#", true, false, false, false, true, false, false, false, CharacterColor::Red, 0, ""},
         {"#x", true, false, false, false, true, false, false, false, CharacterColor::Red, 0, "x"},
     };
@@ -55,6 +57,7 @@ TEST(BoardNotationTest, FaultsNameTheirPlace) {
         {{"Rb"}, "row 0, column 0: bomb mark without a move count in \"Rb\""},
         {{". Rcc"}, "row 0, column 1: unknown or repeated mark 'c' in \"Rcc\""},
         {{"Rz"}, "row 0, column 0: unknown or repeated mark 'z' in \"Rz\""},
+        {{"R Rb99999999999"}, "row 0, column 1: bomb move count too large in \"Rb99999999999\""},
         {{"", "  "}, "a board needs at least one row"},
     };
     for (const Case& c : cases) {

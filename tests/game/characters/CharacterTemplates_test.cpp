@@ -1,0 +1,103 @@
+// Every reference the figures' operations follow exists in the content of each family: models,
+// renderers, outline, smoke, bomb, animator triggers, effects, materials and the scissors.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "game/board/BombControl.h"
+#include "game/board/GridManager.h"
+#include "game/board/Scissors.h"
+#include "game/characters/CharacterControl.h"
+#include "game/flow/GameManager.h"
+#include "platform/render/Animator.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Outline.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/TextMesh.h"
+#include "tests/game/LevelFixture.h"
+
+namespace ph::test {
+namespace {
+
+std::set<std::string> Triggers(const Animator& a) {
+    std::set<std::string> out;
+    for (const auto& t : a.runtimeAnimatorController->transitions)
+        out.insert(t.trigger);
+    return out;
+}
+
+void ExpectFigure(const GameObject& tpl, CharacterType family, bool rainbow, int color) {
+    SCOPED_TRACE(tpl.name);
+    auto* f = tpl.GetComponent<CharacterControl>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->characterType, family);
+    EXPECT_EQ(f->isRainbow, rainbow);
+    if (!rainbow) {
+        EXPECT_EQ(int(f->characterColor), color);
+    }
+    EXPECT_TRUE(f->characterObj);
+    ASSERT_TRUE(f->outline);
+    ASSERT_TRUE(f->walkingSmoke);
+    EXPECT_FALSE(f->walkingSmoke->activeSelf());
+    ASSERT_TRUE(f->Bomb);
+    EXPECT_FALSE(f->Bomb->gameObject().activeSelf()) << "shown only by SetBomb";
+    EXPECT_TRUE(f->Bomb->BombObj);
+    EXPECT_TRUE(f->Bomb->currentNumText);
+    EXPECT_TRUE(f->Bomb->explodeParticleObj);
+    if (family == CharacterType::Cubeman) {
+        ASSERT_TRUE(f->animator);
+        ASSERT_TRUE(f->SkinMeshRenderer);
+        EXPECT_FALSE(f->SkinMeshRenderer->sharedMaterials.empty());
+        std::set<std::string> have = Triggers(*f->animator);
+        for (const char* t :
+             {"Idle_1", "Walk", "Run", "HandBomb", "Help", "Angry", "Fall", "Crash_1", "Crash_2"})
+            EXPECT_TRUE(have.count(t)) << "trigger " << t;
+    } else {
+        ASSERT_TRUE(f->meshRenderer);
+        EXPECT_FALSE(f->meshRenderer->sharedMaterials.empty());
+        // The rainbow look of a rigid object is a copy placed under the figure's first child.
+        if (family == CharacterType::VariousObjects) {
+            EXPECT_GT(tpl.transform().childCount(), 0);
+        }
+    }
+}
+
+class TemplatesTest : public LevelTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TemplatesTest, EveryFigureOfTheFamilyHasWhatItsOperationsUse) {
+    LoadBoard(GetParam(), {"R B"});
+    GameManager& gm = game();
+    const CharacterType family = gm.characterType;
+    std::vector<const std::vector<TemplateRef<GameObject>>*> sets = {&gm.charactersObj};
+    if (family == CharacterType::VariousObjects)
+        sets = {&gm.Various_characters_Set_1, &gm.Various_characters_Set_2,
+                &gm.Various_characters_Set_3};
+    for (const auto* set : sets) {
+        ASSERT_EQ(set->size(), 6u);
+        for (size_t c = 0; c < 6; ++c) {
+            ASSERT_TRUE((*set)[c]) << "colour " << c;
+            ExpectFigure(*(*set)[c], family, false, int(c));
+        }
+    }
+    ASSERT_TRUE(gm.rainbowCharacterObj);
+    ExpectFigure(*gm.rainbowCharacterObj, family, true, 0);
+
+    EXPECT_EQ(gm.characterMats.size(), 7u) << "six colours and the rainbow";
+    for (const auto* effects : {&gm.changeColorEffects, &gm.groupepdEffects}) {
+        ASSERT_EQ(effects->size(), 6u);
+        for (const auto& e : *effects) {
+            ASSERT_TRUE(e);
+            EXPECT_NE(e->GetComponentInChildren<ParticleSystem>(true), nullptr) << e->name;
+        }
+    }
+    Scissors& scissors = *board().scissorsObj;
+    ASSERT_TRUE(scissors.animator);
+    EXPECT_TRUE(Triggers(*scissors.animator).count("Cut"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, TemplatesTest,
+                         ::testing::Values("VariousObjects", "Cubeman", "Button"));
+
+}  // namespace
+}  // namespace ph::test
