@@ -77,14 +77,15 @@ Vector4 OutlinePass::RimCode(const Outline& o, float density) {
 
 std::vector<Vector3> OutlinePass::Probes(float radius) {
     // A ring at the full width finds every shape at least a pixel across; wide rims add rings
-    // at halves of the width, so thinner shapes inside them are not stepped over. Eight
-    // directions on small rings, sixteen on wide ones. Each probe is rounded to a whole pixel.
+    // at halves of the width, so thinner shapes inside them are not stepped over. Four
+    // directions on a thin rim (its corners come out a little cut, which two pixels hide), eight
+    // on small rings, sixteen on wide ones. Each probe is rounded to a whole pixel.
     std::vector<float> rings;
     for (float r = radius; rings.empty() || (r >= 2.0f && rings.size() < 3); r *= 0.5f)
         rings.insert(rings.begin(), r);
     std::vector<Vector3> out;
     for (float r : rings) {
-        int n = r <= 4 ? 8 : 16;
+        int n = r <= 2 ? 4 : r <= 4 ? 8 : 16;
         for (int i = 0; i < n && int(out.size()) < kMaxProbes; ++i) {
             float a = 6.2831853f * float(i) / float(n);
             Vector2 at(std::round(std::cos(a) * r), std::round(std::sin(a) * r));

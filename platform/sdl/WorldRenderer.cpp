@@ -62,9 +62,14 @@ void WorldRenderer::Draw(RenderContext& ctx, const Camera& camera, const SceneSn
         glClearDepth(1);
         glClear(GL_DEPTH_BUFFER_BIT);
     }
-    // Each camera starts with no outlines of its own.
-    const GLfloat none[4] = {0, 0, 0, 0};
-    if (target.rims().id()) glClearBufferfv(GL_COLOR, 1, none);
+    // Each camera starts with no outlines of its own (draw buffer 1 only exists while the rims
+    // are drawn to).
+    if (target.rims().id()) {
+        const GLfloat none[4] = {0, 0, 0, 0};
+        target.DrawToRims(true);
+        glClearBufferfv(GL_COLOR, 1, none);
+        target.DrawToRims(false);
+    }
 
     // Opaque meshes: every copy of a mesh with the same texture goes out in one draw.
     glEnable(GL_DEPTH_TEST);

@@ -85,10 +85,25 @@ TEST_F(OutlineRenderTest, ASelectedFigureWearsAYellowRimAndTheOthersAThinDarkOne
     EXPECT_EQ(Count(p, selected, kYellow, 0.2f), 0);
 }
 
-TEST_F(OutlineRenderTest, FiguresWithoutAnOutlineHaveNoRim) {
+TEST_F(OutlineRenderTest, FiguresWithoutAnOutlineHaveNoRimAndRimsGoWithTheirOutline) {
     BoardScene board = BuildBoard({.outlines = false});
     Picture p = Render();
     EXPECT_EQ(Count(p, ScreenBox(*board.Figure(3, 1), 6), kBlack, 0.1f), 0);
+
+    // A figure over the bare background, where no surface overwrites what the last frame left,
+    // goes; an outlined ring round where it stood must not bring its old rim back.
+    GameObject* figure = board.Figure(0, 1);
+    figure->AddComponent<Outline>();
+    figure->transform().localPosition.z += 3;
+    Box stood = ScreenBox(*figure, 6);
+    EXPECT_GT(Count(Render(), stood, kBlack, 0.15f), 40);
+    figure->SetActive(false);
+    GameObject* ring = GameObject::Create("Ring");
+    ring->transform().localPosition = figure->transform().position() + Vector3(0, 0.4f, 0);
+    ring->AddComponent<MeshFilter>()->mesh = primitive::Torus(1.6f, 0.08f, 32, 6);
+    ring->AddComponent<MeshRenderer>();
+    ring->AddComponent<Outline>();
+    EXPECT_EQ(Count(Render(), stood, kBlack, 0.1f), 0);
 }
 
 class GuideLineRenderTest : public PixelTest {};
