@@ -40,9 +40,11 @@ class Batcher {
     // Draws what was gathered. Callers flush before they change blending or depth state.
     void Flush();
 
+    // Draws sent since the last ResetStats (the benchmark's count).
     int drawCalls() const { return drawCalls_; }
     void ResetStats() { drawCalls_ = 0; }
 
+    // A vertex with its colour turned into bytes.
     static BatchVertex Vertex(const Vector3& p, const Vector2& uv, const Color& c);
 
   private:

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <map>
 
-#include "platform/sdl/ScreenQuad.h"
+#include "platform/sdl/PixelRect.h"
 
 union SDL_Event;
 

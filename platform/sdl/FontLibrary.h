@@ -37,8 +37,6 @@ class FontLibrary {
     // system's font folders; empty when there is none.
     static std::string FindFontFile(const std::string& file);
 
-    size_t atlasCount() const { return atlases_.size(); }
-
   private:
     TTF_Font* Open(const std::string& file, int pixelSize);
 

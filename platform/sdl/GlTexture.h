@@ -22,6 +22,7 @@ class GlTexture {
                 bool smooth = true);
     // Writes a rectangle of pixels (same format as the texture).
     void Update(int x, int y, int width, int height, const void* pixels);
+    // Gives the GL name back; the texture is empty afterwards.
     void Release();
 
     GLuint id() const { return id_; }

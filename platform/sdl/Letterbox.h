@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/core/Math.h"
-#include "platform/sdl/ScreenQuad.h"
+#include "platform/sdl/PixelRect.h"
 
 namespace ph {
 

@@ -29,8 +29,8 @@ class MeshCache {
     const GpuMesh* Get(const std::shared_ptr<Mesh>& mesh, long frame);
     // Frees the copies of meshes that were destroyed.
     void Sweep();
+    // Frees every copy (before the context goes).
     void Clear();
-    size_t size() const { return entries_.size(); }
 
   private:
     struct Entry {

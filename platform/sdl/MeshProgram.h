@@ -51,6 +51,7 @@ class MeshProgram {
     // Uploads instance data and points the instance slots of the bound vertex array at it.
     static void UploadInstances(GLuint buffer, size_t& capacity, const void* data, size_t bytes);
 
+    // Instanced draws since the last ResetStats (the benchmark's count).
     int drawCalls() const { return drawCalls_; }
     void ResetStats() { drawCalls_ = 0; }
 

@@ -3,7 +3,7 @@
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/MeshCache.h"
 #include "platform/sdl/MeshProgram.h"
-#include "platform/sdl/ScreenQuad.h"
+#include "platform/sdl/PixelRect.h"
 #include "platform/sdl/TextureLibrary.h"
 
 namespace ph {
@@ -15,7 +15,6 @@ struct RenderContext {
     TextureLibrary textures{fonts};
     Batcher batch;
     MeshProgram meshProgram;
-    ScreenQuad screen;
     long frame = 0;
     // Drawable pixels per window point: outline widths are in points, so HiDPI rims keep their
     // look.

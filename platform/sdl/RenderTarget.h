@@ -17,6 +17,7 @@ class RenderTarget {
 
     // Makes (or remakes, when the size changed) the target; false when the driver refuses it.
     bool Ensure(int width, int height, bool withDepth);
+    // Gives every GL object back.
     void Release();
 
     void Bind() const;

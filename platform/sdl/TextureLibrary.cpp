@@ -99,9 +99,4 @@ void TextureLibrary::Sweep() {
     std::erase_if(targets_, [](const auto& kv) { return kv.second.source.expired(); });
 }
 
-void TextureLibrary::Clear() {
-    sprites_.clear();
-    targets_.clear();
-}
-
 }  // namespace ph

@@ -31,8 +31,8 @@ class TextureLibrary {
     // A render texture by name: an asset, else a camera's target texture.
     static std::shared_ptr<RenderTexture> FindRenderTexture(const std::string& name);
 
+    // Frees the pictures of sprites and render textures that no longer exist.
     void Sweep();
-    void Clear();
 
   private:
     struct SpriteEntry {
