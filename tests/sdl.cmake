@@ -12,3 +12,14 @@ if(TARGET ph_sdl)
   gtest_discover_tests(sdl_tests DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endif()
+
+# The executable's window: --frames with --screenshot, and the scenario command screenshot.
+if(TARGET ph_sdl AND TARGET pairhop)
+  add_test(NAME desktop.screenshots
+           COMMAND ${CMAKE_COMMAND} -DPAIRHOP=$<TARGET_FILE:pairhop>
+                   -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/platform/sdl/screenshot.scn
+                   -DOUT=${CMAKE_CURRENT_BINARY_DIR}/desktop-screenshots
+                   -P ${CMAKE_CURRENT_SOURCE_DIR}/platform/sdl/RunDesktop.cmake)
+  set_tests_properties(desktop.screenshots PROPERTIES
+                       ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+endif()

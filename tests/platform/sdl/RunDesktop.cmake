@@ -1,0 +1,21 @@
+# pairhop in the window under the offscreen driver: --frames with --screenshot, and the screenshot
+# command of a scenario, each must exit 0 and leave its PNG. -DPAIRHOP= -DSCRIPT= -DOUT=
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+execute_process(COMMAND ${PAIRHOP} --data-dir ${OUT}/data --scene Level01 --frames 5
+                        --screenshot ${OUT}/frames.png
+                RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT EXISTS ${OUT}/frames.png)
+  message(FATAL_ERROR "pairhop --frames 5 --screenshot: exit ${rc}, no ${OUT}/frames.png")
+endif()
+execute_process(COMMAND ${PAIRHOP} --data-dir ${OUT}/data --seed 1 --script ${SCRIPT}
+                WORKING_DIRECTORY ${OUT} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT EXISTS ${OUT}/scripted.png)
+  message(FATAL_ERROR "pairhop --script with screenshot: exit ${rc}, no ${OUT}/scripted.png")
+endif()
+# Headless there is nothing to save: the command is skipped and the script still passes.
+execute_process(COMMAND ${PAIRHOP} --headless --data-dir ${OUT}/data --script ${SCRIPT}
+                WORKING_DIRECTORY ${OUT}/data RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR EXISTS ${OUT}/data/scripted.png)
+  message(FATAL_ERROR "headless screenshot command: exit ${rc}")
+endif()
