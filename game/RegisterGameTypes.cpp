@@ -15,6 +15,7 @@
 #include "game/economy/MoneyManager.h"
 #include "game/flow/DataManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/Landing.h"
 #include "game/flow/LevelManager.h"
 #include "game/sound/SoundManager.h"
 #include "game/ui/LevelSesssionUIControl.h"
@@ -34,6 +35,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<CameraShake>();
     TypeRegistry::Register<GameManager>();
     TypeRegistry::Register<LevelManager>();
+    TypeRegistry::Register<Landing>();
     TypeRegistry::Register<DataManager>();
     TypeRegistry::Register<MoneyManager>();
     TypeRegistry::Register<LivesManager>();
