@@ -60,7 +60,10 @@ void ContentBuild::Enter(const std::string& key) {
 }
 
 void ContentBuild::EnterIndex(size_t index) {
-    segments_.push_back("[" + std::to_string(index) + "]");
+    std::string segment = "[";  // built in steps: GCC 12 misreads "[" + s + "]" at -O3
+    segment += std::to_string(index);
+    segment += ']';
+    segments_.push_back(std::move(segment));
     Push(segments_.back());
 }
 
