@@ -87,7 +87,10 @@ void GenerateBoard(ContentBuild& build, GameObject& session, const Json& params)
 
     for (const BoardCell& cell : board->cells) {
         if (!cell.exists) continue;
-        std::string name = "r" + std::to_string(cell.row) + "c" + std::to_string(cell.col);
+        std::string name = "r";  // built in steps: GCC 12 misreads chains of + at -O3
+        name += std::to_string(cell.row);
+        name += 'c';
+        name += std::to_string(cell.col);
         Json entry = {{"template", cellTemplate},
                       {"name", name},
                       {"transform", {{"position", place(float(cell.row), float(cell.col))}}}};
