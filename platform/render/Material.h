@@ -9,8 +9,9 @@
 
 namespace ph {
 
-// How the backend lights a surface: lit by the key light, flat colour, or alpha-blended.
-PH_ENUM(Shading, Lit, Unlit, Transparent)
+// How the backend lights a surface: lit by the key light, flat colour, alpha-blended, or lit with
+// the colours of the rainbow running over it (the rainbow figures: their colour is every colour).
+PH_ENUM(Shading, Lit, Unlit, Transparent, Rainbow)
 
 // Surface look shared by every renderer that names it. Changing a shared material changes every
 // user; a renderer's material() gives it an own copy to change instead.

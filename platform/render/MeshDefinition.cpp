@@ -3,6 +3,9 @@
 #include <functional>
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/render/MeshCompose.h"
 #include "platform/render/Primitives.h"
 
 namespace ph {
@@ -238,23 +241,96 @@ std::shared_ptr<Mesh> FromLists(const Json& definition, LoadContext& ctx) {
     return mesh;
 }
 
-}  // namespace
+// Where a part of a composed mesh sits, and the colour its vertices take.
+struct PartPlacement {
+    Vector3 position{0, 0, 0};
+    Vector3 rotation{0, 0, 0};  // Euler degrees
+    Vector3 scale{1, 1, 1};
+    Color color{1, 1, 1, 1};
+    template <class V>
+    void fields(V& v) {
+        v("position", position);
+        v("rotation", rotation);
+        v("scale", scale);
+        v("color", color);
+    }
+};
 
-std::shared_ptr<Asset> LoadMeshAsset(const std::string& name, const Json& definition,
-                                     LoadContext& ctx) {
+std::shared_ptr<Mesh> Build(const Json& definition, LoadContext& ctx);
+
+std::shared_ptr<Mesh> FromParts(const Json& parts, LoadContext& ctx) {
+    ctx.Push("parts");
+    std::shared_ptr<Mesh> mesh;
+    if (!parts.is_array() || parts.empty()) {
+        WrongType(ctx, "a list of part definitions", parts);
+    } else {
+        mesh = std::make_shared<Mesh>();
+        for (size_t i = 0; i < parts.size(); ++i) {
+            ctx.PushIndex(i);
+            const Json& part = parts[i];
+            if (!part.is_object()) {
+                WrongType(ctx, "a part definition object", part);
+                mesh = nullptr;
+            } else {
+                Json shape = part, where = Json::object();
+                for (const char* key : {"position", "rotation", "scale", "color"}) {
+                    if (!part.contains(key)) continue;
+                    where[key] = part[key];
+                    shape.erase(key);
+                }
+                PartPlacement at;
+                size_t errorsBefore = ctx.errors().size();
+                LoadFields(where, at, ctx, "part");
+                std::shared_ptr<Mesh> piece = Build(shape, ctx);
+                if (!piece || ctx.errors().size() != errorsBefore) {
+                    mesh = nullptr;
+                } else if (mesh) {
+                    Matrix4 placement = glm::translate(Matrix4(1), at.position) *
+                                        glm::mat4_cast(math::Euler(at.rotation)) *
+                                        glm::scale(Matrix4(1), at.scale);
+                    AppendMesh(*mesh, *piece, placement, at.color);
+                }
+            }
+            ctx.Pop();
+        }
+    }
+    ctx.Pop();
+    return mesh;
+}
+
+// A mesh from one definition: a primitive, explicit lists or parts, shaded flat on request.
+std::shared_ptr<Mesh> Build(const Json& definition, LoadContext& ctx) {
     size_t errorsBefore = ctx.errors().size();
     if (!definition.is_object()) {
-        WrongType(ctx, "an object with a \"primitive\" or \"vertices\"", definition);
+        WrongType(ctx, "an object with a \"primitive\", \"vertices\" or \"parts\"", definition);
         return nullptr;
     }
+    bool flat = false;
+    Json shape = definition;
+    if (auto f = definition.find("flat"); f != definition.end()) {
+        if (f->is_boolean()) {
+            flat = f->get<bool>();
+        } else {
+            ctx.Push("flat");
+            WrongType(ctx, "true or false", *f);
+            ctx.Pop();
+        }
+        shape.erase("flat");
+    }
     std::shared_ptr<Mesh> mesh;
-    auto it = definition.find("primitive");
-    if (it == definition.end()) {
-        if (!definition.contains("vertices")) {
-            ctx.Error("a mesh needs a \"primitive\" or a \"vertices\" list");
+    auto it = shape.find("primitive");
+    if (shape.contains("parts")) {
+        if (shape.size() != 1) {
+            ctx.Error("a mesh of \"parts\" has no other keys than \"flat\"");
             return nullptr;
         }
-        mesh = FromLists(definition, ctx);
+        mesh = FromParts(shape["parts"], ctx);
+    } else if (it == shape.end()) {
+        if (!shape.contains("vertices")) {
+            ctx.Error("a mesh needs a \"primitive\", a \"vertices\" list or \"parts\"");
+            return nullptr;
+        }
+        mesh = FromLists(shape, ctx);
     } else if (!it->is_string()) {
         ctx.Push("primitive");
         WrongType(ctx, "a primitive name", *it);
@@ -264,7 +340,7 @@ std::shared_ptr<Asset> LoadMeshAsset(const std::string& name, const Json& defini
         std::string kind = it->get<std::string>();
         std::string known;
         for (const auto& [primitiveName, make] : Primitives()) {
-            if (kind == primitiveName) mesh = make(definition, ctx);
+            if (kind == primitiveName) mesh = make(shape, ctx);
             known += known.empty() ? primitiveName : std::string(", ") + primitiveName;
         }
         if (!mesh && ctx.errors().size() == errorsBefore) {
@@ -274,6 +350,16 @@ std::shared_ptr<Asset> LoadMeshAsset(const std::string& name, const Json& defini
         }
     }
     if (!mesh || ctx.errors().size() != errorsBefore) return nullptr;
+    if (flat) mesh = FlatShaded(*mesh);
+    return mesh;
+}
+
+}  // namespace
+
+std::shared_ptr<Asset> LoadMeshAsset(const std::string& name, const Json& definition,
+                                     LoadContext& ctx) {
+    std::shared_ptr<Mesh> mesh = Build(definition, ctx);
+    if (!mesh) return nullptr;
     mesh->name = name;
     return mesh;
 }

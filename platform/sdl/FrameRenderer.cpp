@@ -40,6 +40,7 @@ void FrameRenderer::Render(int width, int height, float pixelDensity) {
     frame_.Bind();
     ui_.Draw(ctx_, width, height);
     drawCalls_ = ctx_.batch.drawCalls() + ctx_.meshProgram.drawCalls();
+    meshTriangles_ = ctx_.meshProgram.triangles();
 
     // Every few seconds, free what belonged to meshes and pictures that are gone.
     if (ctx_.frame % 300 == 0) {

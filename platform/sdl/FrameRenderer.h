@@ -31,6 +31,8 @@ class FrameRenderer {
     RenderContext& context() { return ctx_; }
     // Draw calls of the last frame (mesh draws and batches), for the benchmark.
     int drawCalls() const { return drawCalls_; }
+    // Mesh triangles sent in the last frame (every copy counted), for the benchmark.
+    long meshTriangles() const { return meshTriangles_; }
 
   private:
     RenderContext ctx_;
@@ -39,6 +41,7 @@ class FrameRenderer {
     UiRenderer ui_;
     RenderTarget frame_;
     int drawCalls_ = 0;
+    long meshTriangles_ = 0;
 };
 
 }  // namespace ph

@@ -15,7 +15,7 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 layout(location = 5) in mat4 aModel;
 layout(location = 9) in vec4 aTint;
-layout(location = 10) in vec4 aEmission;  // rgb, and 1 in w when lit
+layout(location = 10) in vec4 aEmission;  // rgb, and in w 0 flat, 1 lit, 2 rainbow
 layout(location = 11) in vec4 aRim;
 uniform mat4 uViewProjection;
 uniform vec3 uLightDir;
@@ -28,11 +28,14 @@ uniform int uOrthographic;
 uniform int uPointCount;
 uniform vec4 uPointPos[4];
 uniform vec3 uPointColor[4];
+uniform float uTime;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vLight;
 out vec3 vAdd;
 flat out vec4 vRim;
+flat out float vRainbow;
+out float vHue;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vRim = aRim;
@@ -40,6 +43,12 @@ void main() {
     vColor = aTint * aColor;
     vLight = vec3(1.0);
     vAdd = aEmission.rgb;
+    // Rainbow hues climb with height (a figure standing on the board shows every colour from
+    // its feet up), run across it from the object's own centre (so flat things show them too)
+    // and drift slowly.
+    vRainbow = aEmission.w > 1.5 ? 1.0 : 0.0;
+    vec3 across = world.xyz - aModel[3].xyz;
+    vHue = world.y * 1.1 + (across.x - across.z) * 0.9 + uTime * 0.15;
     if (aEmission.w > 0.5) {
         vec3 n = normalize(mat3(aModel) * aNormal);
         vec3 toEye = uOrthographic == 1 ? -uForward : normalize(uEye - world.xyz);
@@ -69,6 +78,8 @@ in vec4 vColor;
 in vec3 vLight;
 in vec3 vAdd;
 flat in vec4 vRim;
+flat in float vRainbow;
+in float vHue;
 uniform int uOpaque;
 uniform int uTextured;
 uniform sampler2D uTexture;
@@ -77,6 +88,9 @@ layout(location = 1) out vec4 rimCode;  // only the opaque pass keeps it (the ri
 void main() {
     vec4 base = vColor;
     if (uTextured == 1) base *= texture(uTexture, vUv);
+    // A bright, slightly soft hue circle: red, yellow, green, cyan, blue, magenta.
+    vec3 hue = clamp(abs(fract(vHue + vec3(0.0, 2.0 / 3.0, 1.0 / 3.0)) * 6.0 - 3.0) - 1.0, 0.0, 1.0);
+    base.rgb *= mix(vec3(1.0), mix(vec3(1.0), hue, 0.82), vRainbow);
     fragColor = vec4(base.rgb * vLight + vAdd, uOpaque == 1 ? 1.0 : base.a);
     rimCode = vRim;
 }
@@ -104,6 +118,7 @@ bool MeshProgram::Init(std::string& error) {
     pointCount_ = program_.Uniform("uPointCount");
     pointPos_ = program_.Uniform("uPointPos");
     pointColor_ = program_.Uniform("uPointColor");
+    time_ = program_.Uniform("uTime");
     glGenBuffers(1, &instances_);
     return true;
 }
@@ -120,6 +135,7 @@ void MeshProgram::Begin(const ViewState& view, const SceneLighting& lighting) {
     // Without a light the ambient is the flat colour itself, not shaded from above.
     ShaderProgram::Set(sky_, lighting.hasKeyLight ? 0.15f : 0.0f);
     ShaderProgram::Set(texture_, 0);
+    ShaderProgram::Set(time_, view.time);
     int count = int(lighting.points.size());
     ShaderProgram::Set(pointCount_, count);
     Vector4 pos[SceneLighting::kMaxPointLights];
@@ -142,7 +158,8 @@ MeshInstance MeshProgram::Instance(const Matrix4& model, const Material* materia
     Color e = material ? material->emissionColor : Color{0, 0, 0, 1};
     out.color[0] = c.r, out.color[1] = c.g, out.color[2] = c.b, out.color[3] = c.a;
     out.emission[0] = e.r, out.emission[1] = e.g, out.emission[2] = e.b;
-    out.lit = material && material->shading == Shading::Unlit ? 0.0f : 1.0f;
+    Shading shading = material ? material->shading : Shading::Lit;
+    out.shade = shading == Shading::Unlit ? 0.0f : shading == Shading::Rainbow ? 2.0f : 1.0f;
     out.rim[0] = rim.x, out.rim[1] = rim.y, out.rim[2] = rim.z, out.rim[3] = rim.w;
     return out;
 }
@@ -184,6 +201,7 @@ void MeshProgram::Draw(const GpuMesh& mesh, const MeshInstance* instances, size_
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, mesh.indexType, nullptr, GLsizei(count));
     glBindVertexArray(0);
     ++drawCalls_;
+    triangles_ += long(mesh.indexCount / 3) * long(count);
 }
 
 }  // namespace ph

@@ -18,10 +18,12 @@ struct ViewState {
     Vector3 forward{0, 0, 1};  // camera look direction, world space
     bool orthographic = false;
     int width = 1, height = 1;  // pixels of the picture
+    float time = 0;             // game seconds, for looks that move by themselves
 };
 
 // Shades meshes with their material: Lit (key light, ambient, a soft highlight, point lights),
-// Unlit (flat colour) or Transparent (lit, alpha-blended); material colour times vertex colour
+// Unlit (flat colour), Transparent (lit, alpha-blended) or Rainbow (lit, hues running up and
+// across the surface, worked out per pixel so they stay clean); material colour times vertex colour
 // times texture, plus emission. Every copy of one mesh goes out in one instanced draw, and light is
 // worked out per vertex: a software rasteriser spends its time per pixel, and the game's rounded
 // primitives have the vertices to carry smooth light. A second output writes each copy's outline
@@ -51,18 +53,21 @@ class MeshProgram {
     // Uploads instance data and points the instance slots of the bound vertex array at it.
     static void UploadInstances(GLuint buffer, size_t& capacity, const void* data, size_t bytes);
 
-    // Instanced draws since the last ResetStats (the benchmark's count).
+    // Instanced draws and the triangles they sent since the last ResetStats (the benchmark's
+    // counts).
     int drawCalls() const { return drawCalls_; }
-    void ResetStats() { drawCalls_ = 0; }
+    long triangles() const { return triangles_; }
+    void ResetStats() { drawCalls_ = 0, triangles_ = 0; }
 
   private:
     ShaderProgram program_;
     GLint viewProjection_ = -1, textured_ = -1, texture_ = -1, lightDir_ = -1, lightColor_ = -1,
           ambient_ = -1, sky_ = -1, eye_ = -1, forward_ = -1, orthographic_ = -1, pointCount_ = -1,
-          pointPos_ = -1, pointColor_ = -1, opaque_ = -1;
+          pointPos_ = -1, pointColor_ = -1, opaque_ = -1, time_ = -1;
     GLuint instances_ = 0;
     size_t capacity_ = 0;
     int drawCalls_ = 0;
+    long triangles_ = 0;
 };
 
 }  // namespace ph

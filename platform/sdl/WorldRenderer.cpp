@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -43,6 +44,7 @@ ViewState WorldRenderer::ViewOf(const Camera& camera, int width, int height) {
     v.orthographic = camera.orthographic;
     v.width = width;
     v.height = height;
+    v.time = Time::time();
     return v;
 }
 

@@ -189,6 +189,45 @@ TEST_F(MeshTest, DefinitionsNamePrimitivesWithTheirParameters) {
     EXPECT_TRUE(ctx.errors().empty());
 }
 
+TEST_F(MeshTest, PartsMergeIntoOneMeshPlacedAndColoured) {
+    auto top = LoadAsset<Mesh>("Top", Json::parse(R"({"parts": [
+        {"primitive": "cube"},
+        {"primitive": "cube", "position": [0, 2, 0], "scale": [2, 1, 1], "color": "#ff0000"},
+        {"primitive": "cube", "position": [3, 0, 0], "scale": [-1, 1, 1]}]})"));
+    ASSERT_NE(top, nullptr);
+    const int cube = primitive::Cube()->vertexCount();
+    ASSERT_EQ(top->vertexCount(), 3 * cube);
+    EXPECT_EQ(top->triangles.size(), 3 * primitive::Cube()->triangles.size());
+    ExpectNear(top->bounds.min(), {-1, -0.5f, -0.5f});
+    ExpectNear(top->bounds.max(), {3.5f, 2.5f, 0.5f});
+    // The first part keeps white, the second takes its colour.
+    EXPECT_EQ(top->colors[0], (Color{1, 1, 1, 1}));
+    EXPECT_EQ(top->colors[size_t(cube)], (Color{1, 0, 0, 1}));
+    // A mirrored part still faces outwards: every triangle's winding agrees with its normals.
+    for (int v = 2 * cube; v < top->vertexCount(); ++v)
+        EXPECT_NEAR(glm::length(top->normals[size_t(v)]), 1, 1e-5);
+    auto winding = [&](size_t t) {
+        const Vector3& a = top->vertices[size_t(top->triangles[t])];
+        Vector3 face = glm::cross(top->vertices[size_t(top->triangles[t + 1])] - a,
+                                  top->vertices[size_t(top->triangles[t + 2])] - a);
+        return glm::dot(face, top->normals[size_t(top->triangles[t])]) > 0;
+    };
+    for (size_t t = 0; t < top->triangles.size(); t += 3)
+        EXPECT_EQ(winding(t), winding(0)) << "triangle " << t / 3;
+    EXPECT_TRUE(ctx.errors().empty());
+}
+
+TEST_F(MeshTest, FlatShadingGivesEachTriangleItsFaceNormal) {
+    auto gem = LoadAsset<Mesh>(
+        "Gem", Json::parse(R"({"primitive": "sphere", "segments": 6, "rings": 3, "flat": true})"));
+    ASSERT_NE(gem, nullptr);
+    ASSERT_EQ(size_t(gem->vertexCount()), gem->triangles.size());
+    for (size_t t = 0; t < gem->triangles.size(); t += 3) {
+        EXPECT_EQ(gem->normals[t], gem->normals[t + 1]);
+        EXPECT_EQ(gem->normals[t], gem->normals[t + 2]);
+    }
+}
+
 TEST_F(MeshTest, BadDefinitionsAreReportedWithTheirPath) {
     struct Bad {
         const char* json;
@@ -202,8 +241,12 @@ TEST_F(MeshTest, BadDefinitionsAreReportedWithTheirPath) {
         {R"({"primitive": 3})", "primitive: expected a primitive name"},
         {R"({"vertices": [[0,0,0]], "triangles": [0, 0, 1]})",
          "triangle index 1 at [2] is not a vertex"},
-        {R"({"size": [1, 1, 1]})", "needs a \"primitive\" or a \"vertices\" list"},
+        {R"({"size": [1, 1, 1]})", "needs a \"primitive\", a \"vertices\" list or \"parts\""},
         {R"([1, 2])", "expected an object"},
+        {R"({"parts": []})", "parts: expected a list of part definitions"},
+        {R"({"parts": [{"primitive": "cube", "color": 3}]})", "parts[0].color: expected"},
+        {R"({"parts": [{"primitive": "cube"}], "radius": 1})", "no other keys than \"flat\""},
+        {R"({"primitive": "cube", "flat": 1})", "flat: expected true or false"},
     };
     for (const Bad& b : cases) {
         SCOPED_TRACE(b.json);
