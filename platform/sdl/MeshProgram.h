@@ -21,6 +21,10 @@ struct ViewState {
     float time = 0;             // game seconds, for looks that move by themselves
 };
 
+// The three ways a mesh's pixels are coloured, each its own program: the finished colour of the
+// vertices, that colour times a texture, or the rainbow's running hues.
+enum class MeshLook { Plain, Textured, Rainbow };
+
 // Shades meshes with their material: Lit (key light, ambient, a soft highlight, point lights),
 // Unlit (flat colour), Transparent (lit, alpha-blended) or Rainbow (lit, hues running up and
 // across the surface, worked out per pixel so they stay clean); material colour times vertex colour
@@ -39,9 +43,11 @@ class MeshProgram {
 
     // Binds the program with the camera and the lights for a run of draws.
     void Begin(const ViewState& view, const SceneLighting& lighting);
-    // Draws `count` copies of a mesh. `texture` is 0 for none; `opaque` ignores alpha.
+    // Draws `count` copies of a mesh in one look. `texture` is 0 for none; `opaque` ignores alpha.
     void Draw(const GpuMesh& mesh, const MeshInstance* instances, size_t count, GLuint texture,
-              bool opaque);
+              bool opaque, MeshLook look = MeshLook::Textured);
+    // The look a material and its texture (0: none) are drawn in; copies drawn together share it.
+    static MeshLook LookOf(const Material* material, GLuint texture);
 
     // A copy's placement and look from its material (null: white, lit) times `tint`, and its
     // outline as OutlinePass::RimCode packs it (zero for none).
@@ -60,10 +66,22 @@ class MeshProgram {
     void ResetStats() { drawCalls_ = 0, triangles_ = 0; }
 
   private:
-    ShaderProgram program_;
-    GLint viewProjection_ = -1, textured_ = -1, texture_ = -1, lightDir_ = -1, lightColor_ = -1,
-          ambient_ = -1, sky_ = -1, eye_ = -1, forward_ = -1, orthographic_ = -1, pointCount_ = -1,
-          pointPos_ = -1, pointColor_ = -1, opaque_ = -1, time_ = -1;
+    static constexpr int kLooks = 3;
+    struct Program {
+        ShaderProgram program;
+        GLint viewProjection = -1, texture = -1, lightDir = -1, lightColor = -1, ambient = -1,
+              sky = -1, eye = -1, forward = -1, orthographic = -1, pointCount = -1, pointPos = -1,
+              pointColor = -1, opaque = -1, time = -1;
+        unsigned generation = 0;  // the Begin whose camera and lights it holds
+        int opaqueSet = -1;
+    };
+    // Binds a look's program, with this Begin's camera and lights.
+    void Use(MeshLook look);
+
+    Program programs_[kLooks];
+    ViewState view_;
+    SceneLighting lighting_;
+    unsigned generation_ = 0;
     GLuint instances_ = 0;
     size_t capacity_ = 0;
     int drawCalls_ = 0;

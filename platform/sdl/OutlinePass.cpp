@@ -51,6 +51,35 @@ void main() {
 }
 )";
 
+// Thin rims (four probes) have a program of their own, written out without the probe loop: a
+// software rasteriser runs the loop's bookkeeping for every pixel, and the resting rim of every
+// figure is thin.
+const char* kThinFragment = R"(
+uniform sampler2D uRims;
+uniform int uLayer;
+uniform int uRadius;
+layout(location = 0) out vec4 fragColor;
+int LayerOf(float a) {
+    return int(floor(a * 255.0 + 0.5)) / 32 - 1;
+}
+// A neighbour of this layer whose own rim reaches this far.
+bool Reaches(vec4 q) {
+    float code = floor(q.a * 255.0 + 0.5);
+    return int(code) / 32 - 1 == uLayer && float(uRadius) <= mod(code, 32.0) + 0.5;
+}
+void main() {
+    ivec2 p = ivec2(gl_FragCoord.xy);
+    ivec2 last = textureSize(uRims, 0) - 1;
+    if (LayerOf(texelFetch(uRims, p, 0).a) >= uLayer) discard;
+    vec4 q = texelFetch(uRims, clamp(p + ivec2(uRadius, 0), ivec2(0), last), 0);
+    if (!Reaches(q)) q = texelFetch(uRims, clamp(p + ivec2(0, uRadius), ivec2(0), last), 0);
+    if (!Reaches(q)) q = texelFetch(uRims, clamp(p - ivec2(uRadius, 0), ivec2(0), last), 0);
+    if (!Reaches(q)) q = texelFetch(uRims, clamp(p - ivec2(0, uRadius), ivec2(0), last), 0);
+    if (!Reaches(q)) discard;
+    fragColor = vec4(q.rgb, 1.0);
+}
+)";
+
 PixelRect Union(const PixelRect& a, const PixelRect& b) {
     if (a.empty()) return b;
     if (b.empty()) return a;
@@ -107,6 +136,11 @@ bool OutlinePass::Init(std::string& error) {
     layer_ = program_.Uniform("uLayer");
     probes_ = program_.Uniform("uProbes");
     probeCount_ = program_.Uniform("uProbeCount");
+    if (!thin_.Build("thin outline", kVertex, kThinFragment, error)) return false;
+    thinViewport_ = thin_.Uniform("uViewport");
+    thinRims_ = thin_.Uniform("uRims");
+    thinLayer_ = thin_.Uniform("uLayer");
+    thinRadius_ = thin_.Uniform("uRadius");
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -160,18 +194,27 @@ void OutlinePass::Draw(RenderContext& ctx, const ViewState& view, const SceneSna
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    program_.Use();
-    ShaderProgram::Set(viewport_, Vector2(float(target.width()), float(target.height())));
-    ShaderProgram::Set(rims_, 0);
+    const Vector2 viewport(float(target.width()), float(target.height()));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, target.rims().id());
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     for (const auto& [layer, l] : byLayer) {
         std::vector<Vector3> probes = Probes(l.radius);
-        ShaderProgram::Set(layer_, layer);
-        ShaderProgram::Set(probeCount_, int(probes.size()));
-        glUniform3fv(probes_, GLsizei(probes.size()), glm::value_ptr(probes[0]));
+        if (probes.size() == 4) {
+            thin_.Use();
+            ShaderProgram::Set(thinViewport_, viewport);
+            ShaderProgram::Set(thinRims_, 0);
+            ShaderProgram::Set(thinLayer_, layer);
+            ShaderProgram::Set(thinRadius_, int(probes[0].z));
+        } else {
+            program_.Use();
+            ShaderProgram::Set(viewport_, viewport);
+            ShaderProgram::Set(rims_, 0);
+            ShaderProgram::Set(layer_, layer);
+            ShaderProgram::Set(probeCount_, int(probes.size()));
+            glUniform3fv(probes_, GLsizei(probes.size()), glm::value_ptr(probes[0]));
+        }
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(l.corners.size() * sizeof(Vector2)),
                      l.corners.data(), GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, GLsizei(l.corners.size()));

@@ -45,6 +45,8 @@ class OutlinePass {
   private:
     ShaderProgram program_;
     GLint viewport_ = -1, rims_ = -1, layer_ = -1, probes_ = -1, probeCount_ = -1;
+    ShaderProgram thin_;
+    GLint thinViewport_ = -1, thinRims_ = -1, thinLayer_ = -1, thinRadius_ = -1;
     GLuint vao_ = 0, vbo_ = 0;
 };
 

@@ -19,7 +19,7 @@ struct MeshInstance {
     float model[16];
     float color[4];
     float emission[3];
-    float shade;   // 0: flat colour, 1: shaded by the lights, 2: lit, in rainbow colours
+    float lit;     // 1: shaded by the lights, 0: flat colour
     float rim[4];  // outline colour, and the outline's layer and width packed by RimCode
 };
 

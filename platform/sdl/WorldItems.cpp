@@ -77,7 +77,8 @@ void DrawParticles(RenderContext& ctx, const ViewState& view, const SceneLightin
         }
         glEnable(GL_CULL_FACE);
         ctx.meshProgram.Draw(*gpu, copies.data(), copies.size(), texture,
-                             !m || m->shading != Shading::Transparent);
+                             !m || m->shading != Shading::Transparent,
+                             MeshProgram::LookOf(m, texture));
         glDisable(GL_CULL_FACE);
         return;
     }

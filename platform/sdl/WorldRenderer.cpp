@@ -83,6 +83,7 @@ void WorldRenderer::Draw(RenderContext& ctx, const Camera& camera, const SceneSn
     struct Group {
         const GpuMesh* mesh;
         GLuint texture;
+        MeshLook look;
         bool mirrored;
         std::vector<MeshInstance> instances;
     };
@@ -99,9 +100,11 @@ void WorldRenderer::Draw(RenderContext& ctx, const Camera& camera, const SceneSn
         if (!gpu) continue;
         GLuint texture = MaterialTexture(ctx, item.material);
         bool mirrored = MeshProgram::Mirrors(item.model);
-        uint64_t key = uint64_t(gpu->vao) << 33 | uint64_t(texture) << 1 | (mirrored ? 1 : 0);
+        MeshLook look = MeshProgram::LookOf(item.material, texture);
+        uint64_t key = uint64_t(gpu->vao) << 35 | uint64_t(texture) << 3 | uint64_t(look) << 1 |
+                       (mirrored ? 1 : 0);
         auto [it, added] = groupOf.emplace(key, groups.size());
-        if (added) groups.push_back({gpu, texture, mirrored, {}});
+        if (added) groups.push_back({gpu, texture, look, mirrored, {}});
         Vector4 rim =
             item.outline ? OutlinePass::RimCode(*item.outline, ctx.pixelDensity) : Vector4(0);
         groups[it->second].instances.push_back(
@@ -111,7 +114,8 @@ void WorldRenderer::Draw(RenderContext& ctx, const Camera& camera, const SceneSn
     target.DrawToRims(true);
     for (const Group& g : groups) {
         glFrontFace(g.mirrored ? GL_CCW : GL_CW);
-        ctx.meshProgram.Draw(*g.mesh, g.instances.data(), g.instances.size(), g.texture, true);
+        ctx.meshProgram.Draw(*g.mesh, g.instances.data(), g.instances.size(), g.texture, true,
+                             g.look);
     }
     target.DrawToRims(false);
     glFrontFace(GL_CW);
@@ -159,7 +163,8 @@ void WorldRenderer::Draw(RenderContext& ctx, const Camera& camera, const SceneSn
                 glEnable(GL_CULL_FACE);
                 glFrontFace(MeshProgram::Mirrors(item.model) ? GL_CCW : GL_CW);
                 MeshInstance one = MeshProgram::Instance(item.model, item.material);
-                ctx.meshProgram.Draw(*gpu, &one, 1, texture, false);
+                ctx.meshProgram.Draw(*gpu, &one, 1, texture, false,
+                                     MeshProgram::LookOf(item.material, texture));
                 glFrontFace(GL_CW);
                 glDisable(GL_CULL_FACE);
                 break;
