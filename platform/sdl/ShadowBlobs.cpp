@@ -42,19 +42,27 @@ std::vector<ShadowBlob> FindShadowBlobs(const std::vector<ShadowBody>& bodies, L
         if (ground == bodies.size()) continue;
         patches.push_back({ground, lo.y, {lo.x, lo.z}, {hi.x, hi.z}});
     }
-    // The parts of one figure (a button and its holes) make one blob, not a darker pile.
+    // The parts of one figure (a button and its holes) make one blob, not a darker pile. Each
+    // patch swallows every later one it overlaps until it stops growing; a grown patch may now
+    // reach an earlier one, so the sweep repeats until nothing joins (two sweeps, as a rule).
     for (bool joined = true; joined;) {
         joined = false;
-        for (size_t a = 0; a < patches.size() && !joined; ++a)
-            for (size_t b = a + 1; b < patches.size(); ++b)
-                if (Overlap(patches[a], patches[b])) {
+        for (size_t a = 0; a < patches.size(); ++a)
+            for (bool grew = true; grew;) {
+                grew = false;
+                for (size_t b = a + 1; b < patches.size();) {
+                    if (!Overlap(patches[a], patches[b])) {
+                        ++b;
+                        continue;
+                    }
                     patches[a].bottom = std::min(patches[a].bottom, patches[b].bottom);
                     patches[a].lo = glm::min(patches[a].lo, patches[b].lo);
                     patches[a].hi = glm::max(patches[a].hi, patches[b].hi);
-                    patches.erase(patches.begin() + std::ptrdiff_t(b));
-                    joined = true;
-                    break;
+                    patches[b] = patches.back();
+                    patches.pop_back();
+                    grew = joined = true;
                 }
+            }
     }
 
     std::vector<ShadowBlob> out;

@@ -76,6 +76,19 @@ TEST(ShadowBlobs, TheHighestTopBelowWinsSoStackedBodiesShadowTheOneUnder) {
     EXPECT_FLOAT_EQ(blobs[1].center.y, 0.5f);  // the small one on the box
 }
 
+TEST(ShadowBlobs, PartsJoinEvenWhenOnlyTheirJoinedPatchReachesAnEarlierPart) {
+    // B and C overlap; A overlaps neither, only the patch the two make together.
+    std::vector<ShadowBody> bodies = {
+        Body({0, -0.5f, 0}, {20, 1, 20}, false), Body({0.5f, 0.5f, 0.5f}, {1, 1, 1}, true),
+        Body({1.75f, 0.5f, 2.5f}, {2.5f, 1, 1}, true),
+        Body({2.5f, 0.5f, 0.75f}, {1, 1, 3.5f}, true), Body({-6, 0.5f, -6}, {1, 1, 1}, true)};
+    std::vector<ShadowBlob> blobs = FindShadowBlobs(bodies, LayerMask{-1});
+    ASSERT_EQ(blobs.size(), 2u);
+    const ShadowBlob& joined = blobs[0].center.x > 0 ? blobs[0] : blobs[1];
+    EXPECT_FLOAT_EQ(joined.center.x, 1.5f);  // x from 0 to 3
+    EXPECT_FLOAT_EQ(joined.center.z, 1.0f);  // z from -1 to 3
+}
+
 TEST(UiFill, BarsKeepTheirShareFromTheOriginAndDialsTurnFromTheirs) {
     auto h = FillShape(FillMethod::Horizontal, 1, true, 0.25f);
     ASSERT_EQ(h.size(), 4u);
