@@ -67,8 +67,8 @@ void main() {
             light += uPointColor[i] * max(dot(n, d / max(dist, 0.0001)), 0.0) * fall * fall;
         }
         vec3 h = normalize(toLight + toEye);
-        float spec = ndl > 0.0 ? pow(max(dot(n, h), 0.0), 40.0) * 0.18 : 0.0;
-        add += uLightColor * spec;
+        float shine = ndl > 0.0 ? pow(max(dot(n, h), 0.0), 40.0) * 0.18 : 0.0;
+        add += uLightColor * shine;
     }
     float alpha = uOpaque == 1 ? 1.0 : base.a;
 #ifdef SEPARATE_ADD

@@ -116,9 +116,9 @@ TEST_P(BrokenContent, NamesTheFileAndPathAndRunsNothing) {
     files.WriteBuild({"Broken"});
     files.Write("scenes/Broken.json", c.scene);
     if (c.extraFile) {
-        std::string spec = c.extraFile;
-        size_t eq = spec.find('=');
-        files.Write(spec.substr(0, eq), spec.substr(eq + 1));
+        std::string extra = c.extraFile;
+        size_t eq = extra.find('=');
+        files.Write(extra.substr(0, eq), extra.substr(eq + 1));
     }
     ASSERT_TRUE(Content::Open(files.dir()));
     size_t before = LiveObjects();
