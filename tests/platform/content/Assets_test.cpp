@@ -8,16 +8,13 @@
 namespace ph::test {
 namespace {
 
-class AssetFilesTest : public ::testing::Test {
+class AssetFilesTest : public ContentFixture<> {
   protected:
     void SetUp() override {
-        Engine::Get().Reset();
-        RegisterTestTypes();
+        ContentFixture::SetUp();
         files.WriteBuild({"Main"});
         files.Write("scenes/Main.json", R"({"objects": []})");
     }
-    void TearDown() override { Content::Close(); }
-    ScratchContent files;
 };
 
 TEST_F(AssetFilesTest, DefinitionsReachEachOtherAcrossFiles) {

@@ -8,19 +8,12 @@
 namespace ph::test {
 namespace {
 
-class Bindings : public ::testing::Test {
+class Bindings : public ContentFixture<> {
   protected:
     void SetUp() override {
-        Engine::Get().Reset();
-        Log::Clear();
-        RegisterTestTypes();
+        ContentFixture::SetUp();
         files.WriteBuild({"Main"});
     }
-    void TearDown() override {
-        Content::Close();
-        Engine::Get().Reset();
-    }
-    ScratchContent files;
 };
 
 TEST_F(Bindings, CallTheBoundMethodsInOrderIncludingObjectsFurtherDown) {

@@ -97,19 +97,7 @@ const BrokenCase kCases[] = {
       "rotation, scale)"}},
 };
 
-class BrokenContent : public ::testing::TestWithParam<BrokenCase> {
-  protected:
-    void SetUp() override {
-        Engine::Get().Reset();
-        Log::Clear();
-        RegisterTestTypes();
-    }
-    void TearDown() override {
-        Content::Close();
-        Engine::Get().Reset();
-    }
-    ScratchContent files;
-};
+class BrokenContent : public ContentFixture<::testing::TestWithParam<BrokenCase>> {};
 
 TEST_P(BrokenContent, NamesTheFileAndPathAndRunsNothing) {
     const BrokenCase& c = GetParam();
@@ -168,15 +156,7 @@ const BrokenFolderCase kFolderCases[] = {
      "tokens2.json: token.Main: token \"Main\" is already defined in tokens1.json"},
 };
 
-class BrokenFolder : public ::testing::TestWithParam<BrokenFolderCase> {
-  protected:
-    void SetUp() override {
-        Engine::Get().Reset();
-        RegisterTestTypes();
-    }
-    void TearDown() override { Content::Close(); }
-    ScratchContent files;
-};
+class BrokenFolder : public ContentFixture<::testing::TestWithParam<BrokenFolderCase>> {};
 
 TEST_P(BrokenFolder, IsRefusedWithItsError) {
     const BrokenFolderCase& c = GetParam();

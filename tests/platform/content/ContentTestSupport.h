@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "platform/content/Content.h"
 #include "platform/core/Core.h"
 
 namespace ph::test {
@@ -81,6 +84,23 @@ class ScratchContent {
 
   private:
     std::string dir_;
+};
+
+// A fresh engine with the test types and a scratch content folder; the content is closed and the
+// engine emptied after each test. Fixtures that need more call ContentFixture::SetUp first.
+template <class Base = ::testing::Test>
+class ContentFixture : public Base {
+  protected:
+    void SetUp() override {
+        Engine::Get().Reset();
+        Log::Clear();
+        RegisterTestTypes();
+    }
+    void TearDown() override {
+        Content::Close();
+        Engine::Get().Reset();
+    }
+    ScratchContent files;
 };
 
 // Number of objects the engine holds that are not null.

@@ -38,20 +38,13 @@ void LetterRows(ContentBuild& build, GameObject& parent, const Json& params) {
     build.Leave();
 }
 
-class Generators : public ::testing::Test {
+class Generators : public ContentFixture<> {
   protected:
     void SetUp() override {
-        Engine::Get().Reset();
-        Log::Clear();
-        RegisterTestTypes();
+        ContentFixture::SetUp();
         ContentGenerators::Register("letters", LetterRows);
         files.WriteBuild({"Main"});
     }
-    void TearDown() override {
-        Content::Close();
-        Engine::Get().Reset();
-    }
-    ScratchContent files;
 };
 
 TEST_F(Generators, BuildChildrenFromParameters) {

@@ -8,24 +8,14 @@
 namespace ph::test {
 namespace {
 
-class SceneLoad : public ::testing::Test {
+class SceneLoad : public ContentFixture<> {
   protected:
-    void SetUp() override {
-        Engine::Get().Reset();
-        Log::Clear();
-        RegisterTestTypes();
-    }
-    void TearDown() override {
-        Content::Close();
-        Engine::Get().Reset();
-    }
     // Opens the scratch folder with one scene "Main" holding `objects`.
     bool LoadMain(const std::string& objects) {
         files.WriteBuild({"Main"});
         files.Write("scenes/Main.json", "{\"objects\": " + objects + "}");
         return Content::Open(files.dir()) && Engine::Get().LoadSceneNow(0);
     }
-    ScratchContent files;
 };
 
 TEST_F(SceneLoad, BuildsObjectsWithTheirPlacementAndFields) {

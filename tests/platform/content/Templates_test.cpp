@@ -9,12 +9,10 @@
 namespace ph::test {
 namespace {
 
-class TemplateFiles : public ::testing::Test {
+class TemplateFiles : public ContentFixture<> {
   protected:
     void SetUp() override {
-        Engine::Get().Reset();
-        Log::Clear();
-        RegisterTestTypes();
+        ContentFixture::SetUp();
         // A figure whose root points at its own child and at a template.
         files.Write("templates/Figure.json", R"({
             "transform": {"position": [0, 1, 0], "scale": [2, 2, 2]},
@@ -31,10 +29,6 @@ class TemplateFiles : public ::testing::Test {
             "overrides": [{"type": "Probe", "fields": {"label": "big"}},
                           {"path": "Body/Head", "active": false}]})");
     }
-    void TearDown() override {
-        Content::Close();
-        Engine::Get().Reset();
-    }
     bool LoadMain(const std::string& objects) {
         files.WriteBuild({"Main"});
         files.Write("scenes/Main.json", "{\"objects\": " + objects + "}");
@@ -42,7 +36,6 @@ class TemplateFiles : public ::testing::Test {
         if (!ok && !Content::errors().empty()) ADD_FAILURE() << Content::errors().front();
         return ok;
     }
-    ScratchContent files;
 };
 
 TEST_F(TemplateFiles, ACopyTakesOverridesOfItsRootAndOfFieldsByPath) {
