@@ -18,6 +18,7 @@
 #include "game/flow/Landing.h"
 #include "game/flow/LevelManager.h"
 #include "game/sound/SoundManager.h"
+#include "game/ui/HardLevelObjControl.h"
 #include "game/ui/LevelSesssionUIControl.h"
 
 namespace ph {
@@ -41,6 +42,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<LivesManager>();
     TypeRegistry::Register<SoundManager>();
     TypeRegistry::Register<LevelSesssionUIControl>();
+    TypeRegistry::Register<HardLevelObjControl>();
     RegisterBoardGenerator();
 }
 
