@@ -9,6 +9,7 @@
 #include "game/board/BoardNotation.h"
 #include "game/flow/LevelManager.h"
 #include "platform/content/Content.h"
+#include "platform/content/SceneComponents.h"
 #include "platform/core/Core.h"
 
 namespace ph {
@@ -33,13 +34,8 @@ Pending& P() {
     return p;
 }
 
-Json* FieldsOf(Json& component) {
-    if (!component.contains("fields") || !component["fields"].is_object())
-        component["fields"] = Json::object();
-    return &component["fields"];
-}
-
-// Walks object entries; `visit(entry, list, index, path)` sees each with the list that holds it.
+// Walks object entries; `visit(entry, list, index, parentPath)` sees each with the list that holds
+// it.
 template <class F>
 void Walk(Json& list, const std::string& parentPath, F&& visit) {
     if (!list.is_array()) return;
@@ -49,49 +45,39 @@ void Walk(Json& list, const std::string& parentPath, F&& visit) {
         std::string name = e.contains("name") && e["name"].is_string()
                                ? e["name"].get<std::string>()
                                : "GameObject";
-        std::string path = parentPath.empty() ? name : parentPath + "/" + name;
-        visit(e, list, i, parentPath, path);
-        if (e.contains("children")) Walk(e["children"], path, visit);
+        visit(e, list, i, parentPath);
+        if (e.contains("children"))
+            Walk(e["children"], parentPath.empty() ? name : parentPath + "/" + name, visit);
     }
 }
 
-// Rewrites a level scene with what the script asked. True when the scene is a level scene.
+// Rewrites a level scene with what the script asked. True when the scene is a level scene. The
+// level's controllers may be written in the scene or come from a template copy (the shared
+// level template); either way their fields are set, through an override of the copy if need be.
 bool ApplyPending(Json& doc) {
     Pending& p = P();
     if (!doc.contains("objects")) return false;
-    Json* levelManager = nullptr;
+    int controllers = EditSceneComponents(doc, "GameManager", [&](Json& fields) {
+        if (p.family) fields["characterType"] = *p.family;
+    });
+    controllers += EditSceneComponents(doc, "GridManager", [&](Json& fields) {
+        if (p.spacing) fields["GridWidth"] = *p.spacing;
+    });
+    controllers += SceneHoldsComponent(doc, "LevelManager") ? 1 : 0;
+    if (controllers == 0) return false;
+
     Json* sessionList = nullptr;  // the list that holds the first board session
     size_t firstSession = 0;
     std::string sessionParentPath;
-    bool isLevel = false;
-    Walk(doc["objects"], "",
-         [&](Json& e, Json& list, size_t i, const std::string& parentPath, const std::string&) {
-             if (e.contains("components") && e["components"].is_array()) {
-                 for (Json& c : e["components"]) {
-                     if (!c.is_object() || !c.contains("type")) continue;
-                     const Json& type = c["type"];
-                     if (type == "GameManager") {
-                         isLevel = true;
-                         if (p.family) (*FieldsOf(c))["characterType"] = *p.family;
-                     } else if (type == "GridManager") {
-                         isLevel = true;
-                         if (p.spacing) (*FieldsOf(c))["GridWidth"] = *p.spacing;
-                     } else if (type == "LevelManager") {
-                         isLevel = true;
-                         levelManager = &c;
-                     }
-                 }
-             }
-             if (e.contains("generate") && e["generate"] == "board") {
-                 if (p.spacing) e["params"]["spacing"] = *p.spacing;
-                 if (!sessionList) {
-                     sessionList = &list;
-                     firstSession = i;
-                     sessionParentPath = parentPath;
-                 }
-             }
-         });
-    if (!isLevel) return false;
+    Walk(doc["objects"], "", [&](Json& e, Json& list, size_t i, const std::string& parentPath) {
+        if (!e.contains("generate") || e["generate"] != "board") return;
+        if (p.spacing) e["params"]["spacing"] = *p.spacing;
+        if (!sessionList) {
+            sessionList = &list;
+            firstSession = i;
+            sessionParentPath = parentPath;
+        }
+    });
     if (p.sessions.empty()) return true;
 
     // The script's sessions take the place of the scene's board sessions.
@@ -124,7 +110,7 @@ bool ApplyPending(Json& doc) {
         for (auto& d : dics)
             d["session"] = "Sessions/" + d["session"].get<std::string>();
     }
-    if (levelManager) (*FieldsOf(*levelManager))["sessionDics"] = dics;
+    EditSceneComponents(doc, "LevelManager", [&](Json& fields) { fields["sessionDics"] = dics; });
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include "app/AppOptions.h"
 #include "app/Scenario.h"
 #include "app/ScenarioExtensions.h"
+#include "app/ViewCommands.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/Desktop.h"
 
@@ -31,6 +33,13 @@ AppWindow DesktopWindow() {
 }
 
 void RegisterDesktopCommands() {
+    // In the window a script's screen size is the window's.
+    SetScenarioScreenHook([](int width, int height) {
+        if (Desktop::isOpen())
+            Desktop::ResizeWindow(width, height);
+        else
+            Screen::SetSize(width, height);
+    });
     ScenarioExtensions::AddCommand(
         {"screenshot", "screenshot <file.png>",
          "save the last drawn frame as a PNG (in the window; headless runs skip it)", false,

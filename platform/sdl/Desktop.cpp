@@ -176,6 +176,13 @@ bool Desktop::isOpen() {
     return State() != nullptr;
 }
 
+void Desktop::ResizeWindow(int width, int height) {
+    DesktopState* s = State().get();
+    if (!s) return;
+    s->window.SetSize(width, height);
+    s->UpdateMapping();
+}
+
 FrameRenderer* Desktop::renderer() {
     return State() ? State()->renderer.get() : nullptr;
 }

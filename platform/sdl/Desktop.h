@@ -35,6 +35,8 @@ class Desktop {
     // Leaves the frame loop and closes everything Open made.
     static void Close();
     static bool isOpen();
+    // Resizes the window to `width` x `height` points; the screen follows at once.
+    static void ResizeWindow(int width, int height);
 
     // Writes the last drawn frame as a PNG; false with the reason.
     static bool SaveScreenshot(const std::string& path, std::string& error);
