@@ -123,7 +123,11 @@ void RegisterViewCommands() {
              bool below = !other || rect.y + rect.height <= above.y + slack;
              if (inside && below) return;
              std::string expected = "inside " + RectText(screen);
-             if (other) expected += ", below y " + std::to_string(above.y);
+             if (other) {
+                 std::ostringstream edge;
+                 edge << ", below y " << above.y;
+                 expected += edge.str();
+             }
              s.Fail(expected, RectText(rect));
          }});
 }
