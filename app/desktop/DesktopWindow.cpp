@@ -4,8 +4,8 @@
 #include "app/Scenario.h"
 #include "app/ScenarioExtensions.h"
 #include "app/ViewCommands.h"
-#include "platform/core/Screen.h"
 #include "platform/core/Log.h"
+#include "platform/core/Screen.h"
 #include "platform/sdl/Desktop.h"
 
 namespace ph {

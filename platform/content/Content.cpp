@@ -167,6 +167,8 @@ bool Content::BuildSceneOfBuild(int buildIndex) {
     return BuildScene(*doc, "scenes/" + names[static_cast<size_t>(buildIndex)] + ".json");
 }
 
-void Content::SetSceneFilter(SceneFilter filter) { S().filter = std::move(filter); }
+void Content::SetSceneFilter(SceneFilter filter) {
+    S().filter = std::move(filter);
+}
 
 }  // namespace ph

@@ -26,7 +26,8 @@ void PathsHolding(const Transform& t, const std::string& path, std::string_view 
 }
 
 Json& FieldsOf(Json& holder) {
-    if (!holder.contains("fields") || !holder["fields"].is_object()) holder["fields"] = Json::object();
+    if (!holder.contains("fields") || !holder["fields"].is_object())
+        holder["fields"] = Json::object();
     return holder["fields"];
 }
 
@@ -39,7 +40,7 @@ Json& OverrideFor(Json& copy, const std::string& path, std::string_view type) {
         Json& o = list[i];
         if (!o.is_object() || !o.contains("type") || o["type"] != type) continue;
         std::string at = o.contains("path") && o["path"].is_string() ? o["path"].get<std::string>()
-                                                                      : std::string();
+                                                                     : std::string();
         if (at == path) return o;
     }
     Json o = {{"type", std::string(type)}};

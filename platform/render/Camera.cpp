@@ -69,8 +69,7 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
 }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& v) const {
-    float halfH =
-        orthographic ? viewSize() : v.z * std::tan(fieldOfView * 0.5f * math::kDeg2Rad);
+    float halfH = orthographic ? viewSize() : v.z * std::tan(fieldOfView * 0.5f * math::kDeg2Rad);
     float halfW = halfH * aspect();
     return FromCameraSpace({(v.x - 0.5f) * 2 * halfW, (v.y - 0.5f) * 2 * halfH, v.z});
 }

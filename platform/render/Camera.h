@@ -28,7 +28,7 @@ class Camera : public Component {
     // view (a phone taller than the layout was made for); on a wider one `orthographicSize`
     // holds. 0: the height alone decides.
     float referenceAspect = 0;
-    float fieldOfView = 60;      // vertical, in degrees
+    float fieldOfView = 60;  // vertical, in degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;

@@ -1,8 +1,8 @@
 // The boot scene's loading bar: its second half follows the background load once the publisher
 // SDK is ready and stays at half while it is not; a saved level that is no level of the build
 // opens level 1. The background load is stretched over a second so the bar has time to move.
-#include "game/flow/DataManager.h"
 #include "game/flow/Landing.h"
+#include "game/flow/DataManager.h"
 #include "game/flow/LevelManager.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/VarrowSdk.h"

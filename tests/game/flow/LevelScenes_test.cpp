@@ -1,8 +1,8 @@
 // The levels of the build and the next and previous buttons of a level: they stay among the
 // levels, wrapping from the last level through the boot scene and from level 1 to the last level.
+#include "game/flow/LevelScenes.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
-#include "game/flow/LevelScenes.h"
 #include "tests/game/LevelFixture.h"
 
 namespace ph::test {

@@ -1,7 +1,7 @@
 // The HUD strip of the shared level template: one picture per session, laid out around the
 // strip's middle, the rest hidden; a level longer than the HUD's pictures is reported and plays.
-#include "game/flow/LevelManager.h"
 #include "game/ui/LevelSesssionUIControl.h"
+#include "game/flow/LevelManager.h"
 #include "platform/ui/Image.h"
 #include "tests/game/LevelFixture.h"
 

@@ -77,11 +77,11 @@ TEST_F(UiRenderTest, AFilledSlicedBarKeepsRoundEnds) {
     // The bar spans x 70..470 and y 660..700; half of it, x 70..270, is filled, with round ends
     // of radius 20.
     EXPECT_GT(p.ShareExact(100, 665, 140, 30, red), 0.95f);
-    EXPECT_GT(p.ShareExact(78, 663, 4, 3, red), 0.8f);            // inside the left end's curve
-    EXPECT_GT(p.ShareExact(70, 660, 3, 3, kBackground), 0.9f);    // outside it, at the corner
-    EXPECT_GT(p.ShareExact(266, 660, 4, 3, kBackground), 0.9f);   // the right end is round too
+    EXPECT_GT(p.ShareExact(78, 663, 4, 3, red), 0.8f);           // inside the left end's curve
+    EXPECT_GT(p.ShareExact(70, 660, 3, 3, kBackground), 0.9f);   // outside it, at the corner
+    EXPECT_GT(p.ShareExact(266, 660, 4, 3, kBackground), 0.9f);  // the right end is round too
     EXPECT_GT(p.ShareExact(262, 676, 6, 8, red), 0.9f);
-    EXPECT_LT(p.ShareExact(275, 662, 190, 36, red), 0.02f);       // nothing beyond the fill
+    EXPECT_LT(p.ShareExact(275, 662, 190, 36, red), 0.02f);  // nothing beyond the fill
 }
 
 TEST_F(UiRenderTest, SpritesTextsAndPressedButtonsDrawAsTheUiSays) {

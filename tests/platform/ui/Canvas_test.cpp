@@ -39,12 +39,12 @@ TEST(CanvasScale, ExpandKeepsTheReferenceRectangleOnScreen) {
         float expected;
     };
     const Case cases[] = {
-        {{1080, 1920}, 1.0f},           // 9:16, as authored
-        {{1080, 2340}, 1.0f},           // 9:19.5: width decides, the canvas grows taller
-        {{540, 1260}, 0.5f},            // 9:21 at half size
-        {{1440, 1920}, 1.0f},           // 3:4: height decides, the canvas grows wider
-        {{720, 960}, 0.5f},             // 3:4 at half size
-        {{2160, 960}, 960.0f / 1920},   // landscape
+        {{1080, 1920}, 1.0f},          // 9:16, as authored
+        {{1080, 2340}, 1.0f},          // 9:19.5: width decides, the canvas grows taller
+        {{540, 1260}, 0.5f},           // 9:21 at half size
+        {{1440, 1920}, 1.0f},          // 3:4: height decides, the canvas grows wider
+        {{720, 960}, 0.5f},            // 3:4 at half size
+        {{2160, 960}, 960.0f / 1920},  // landscape
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y);
