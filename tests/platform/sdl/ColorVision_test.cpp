@@ -11,9 +11,7 @@
 #include <vector>
 
 #include "PixelTest.h"
-#include "app/RegisterAllTypes.h"
 #include "app/Scenario.h"
-#include "platform/content/Content.h"
 #include "platform/sdl/ColorVision.h"
 
 namespace ph::test {
@@ -163,20 +161,11 @@ struct Separation {
     std::string worstFigure;
 };
 
-class ColorVisionBoardTest : public PixelTest {
+class ColorVisionBoardTest : public GameContentTest {
   protected:
-    void SetUp() override {
-        PixelTest::SetUp();
-        if (IsSkipped()) return;
-        static bool registered = (RegisterAllTypes(), true);
-        (void)registered;
-        Content::Close();
-        ASSERT_TRUE(Content::Open(PAIRHOP_CONTENT_DIR)) << "the game's content does not open";
-    }
     void TearDown() override {
         Time::SetTimeScale(1);
-        PixelTest::TearDown();
-        Content::Close();
+        GameContentTest::TearDown();
     }
 
     static GameObject* Cell(int row, int column) {
