@@ -24,9 +24,10 @@ struct PendingSession {
 // What the script asked for the next level load.
 struct Pending {
     std::optional<std::string> family;
+    std::optional<int> objectSet;  // which of the three VariousObjects sets, 1 to 3
     std::optional<float> spacing;
     std::vector<PendingSession> sessions;
-    bool any() const { return family || spacing || !sessions.empty(); }
+    bool any() const { return family || objectSet || spacing || !sessions.empty(); }
 };
 
 Pending& P() {
@@ -59,6 +60,10 @@ bool ApplyPending(Json& doc) {
     if (!doc.contains("objects")) return false;
     int controllers = EditSceneComponents(doc, "GameManager", [&](Json& fields) {
         if (p.family) fields["characterType"] = *p.family;
+        if (p.objectSet) {
+            fields["isFixed"] = true;
+            fields["SetNum"] = *p.objectSet;
+        }
     });
     controllers += EditSceneComponents(doc, "GridManager", [&](Json& fields) {
         if (p.spacing) fields["GridWidth"] = *p.spacing;
@@ -160,13 +165,28 @@ void RegisterBoardCommands() {
     ScenarioExtensions::AddObjectFinder(FindInSession);
 
     ScenarioExtensions::AddCommand(
-        {"family", "family <VariousObjects|Cubeman|Button>", "figure family for the next load",
+        {"family", "family <VariousObjects|Cubeman|Button> [set=<1|2|3>]",
+         "figure family for the next load; set= picks the objects family's set of shapes instead "
+         "of a random one",
          false, [](Scenario&, const ScenarioLine& l) {
-             if (l.args.size() != 1)
-                 throw WrongCommand("usage: family <VariousObjects|Cubeman|Button>");
+             const char* usage = "usage: family <VariousObjects|Cubeman|Button> [set=<1|2|3>]";
+             if (l.args.empty() || l.args.size() > 2) throw WrongCommand(usage);
              if (!EnumInfoFor<CharacterType>().ValueOf(l.args[0]))
                  throw WrongCommand("unknown figure family \"" + l.args[0] + "\"");
+             std::optional<int> set;
+             if (l.args.size() == 2) {
+                 const std::string& a = l.args[1];
+                 if (a.rfind("set=", 0) != 0) throw WrongCommand(usage);
+                 if (l.args[0] != "VariousObjects")
+                     throw WrongCommand("set= picks a set of the VariousObjects family only");
+                 std::string n = a.substr(4);
+                 if (n != "1" && n != "2" && n != "3")
+                     throw WrongCommand("the objects family has sets 1, 2 and 3, not \"" + n +
+                                        "\"");
+                 set = std::stoi(n);
+             }
              P().family = l.args[0];
+             P().objectSet = set;
          }});
     ScenarioExtensions::AddCommand({"spacing", "spacing <w>",
                                     "GridWidth (and so cell spacing) for the next load", false,

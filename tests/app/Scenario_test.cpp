@@ -153,6 +153,12 @@ TEST_F(ScenarioRun, AWrongCommandStopsWithTwo) {
          "\"5m\"\n"},
         {"call DemoCounter.AddMany\n",
          "test.scn:1: call DemoCounter.AddMany\n  wrong command: AddMany takes int\n"},
+        {"family Cubeman set=2\n",
+         "test.scn:1: family Cubeman set=2\n  wrong command: set= picks a set of the "
+         "VariousObjects family only\n"},
+        {"family VariousObjects set=4\n",
+         "test.scn:1: family VariousObjects set=4\n  wrong command: the objects family has sets "
+         "1, 2 and 3, not \"4\"\n"},
         {"load Main\nset Probe@Board.speed fast\n",
          "test.scn:2: set Probe@Board.speed fast\n  wrong command: speed: expected a number, found "
          "a string\n"},
