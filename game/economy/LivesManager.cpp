@@ -74,6 +74,8 @@ std::string LivesManager::RemainingTimeString() const {
 }
 
 double LivesManager::SecondsToFullLives() const {
+    // A full stock is zero seconds from full (the sum alone would be one period below zero).
+    if (lives >= MaxLives) return 0;
     return secondsToNextLife + MinutesToRecover * 60 * (MaxLives - lives - 1);
 }
 
