@@ -2,6 +2,7 @@
 
 #include "app/BoardCommands.h"
 #include "app/ModuleWiring.h"
+#include "app/PassengerCommands.h"
 #include "app/ScenarioExtensions.h"
 #include "app/demo/DemoTypes.h"
 #include "game/RegisterGameTypes.h"
@@ -22,6 +23,7 @@ void RegisterAllTypes() {
     RegisterDemoTypes();
     RegisterGameTypes();
     RegisterBoardCommands();
+    RegisterPassengerCommands();
 }
 
 }  // namespace ph
