@@ -80,6 +80,9 @@ void GameManager::GameStart() {
 }
 
 void GameManager::GameFinish(bool /*ReachFinal*/) {
+    if (isLevelWon) return;
+    isLevelWon = true;
+    gridManager->isGameStarted = false;
     DataManager::instance->LevelCompleted();
     moneyManager->LevelPassedSave();
     Invoke("ShowWinPanel", 1.0f);
@@ -126,6 +129,7 @@ void GameManager::GameOverClosedPressed() {
 }
 
 void GameManager::ButtonBackPressed() {
+    if (isLevelWon) return;
     gridManager->Back();
 }
 
@@ -134,6 +138,7 @@ void GameManager::GamePause(bool pause) {
 }
 
 void GameManager::ButtonRestartPresses() {
+    if (isLevelWon) return;
     if (LevelManager* lm = FindObjectOfType<LevelManager>()) lm->RestartCurrentSession();
 }
 

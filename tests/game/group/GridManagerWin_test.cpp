@@ -116,15 +116,23 @@ TEST_F(WinTest, AnEmptyGroupStillReopensTheBoard) {
 
 // A selected cell without a figure is a fault of the level data: reported before anything of the
 // move is made, so the board keeps working.
-TEST_F(WinTest, ACellWithoutItsFigureIsReportedAndChangesNothing) {
+TEST_F(WinTest, ACellWithoutItsFigureIsReportedAndTheSelectionDropped) {
     LoadBoard("VariousObjects", {"R R B"});
     Select({"r0c0", "r0c1"}, GridDirection::Right);
     Cell("r0c1").currentCharacter = nullptr;
-    EXPECT_THROW(board().GroupedAction(), NullReferenceError);
+    const size_t mark = Log::Lines().size();
+    board().GroupedAction();
+    EXPECT_TRUE(Log::Contains(
+        "Cell 'r0c1' claims a figure it does not hold; the selection is dropped", mark));
     EXPECT_FALSE(board().isInExecution);
     EXPECT_TRUE(board().CompletedSteps.empty());
     EXPECT_EQ(board().remainingCharacterCount, 3);
     EXPECT_TRUE(Cell("r0c0").withCharacter);
+    // As after a reset: nothing selected, nothing highlighted.
+    EXPECT_FALSE(board().isSelectedFirstGrid);
+    EXPECT_TRUE(board().selectedGrids.empty());
+    EXPECT_FALSE(Figure("r0c0").isSelected);
+    Log::Clear();  // the one error line was the point
 }
 
 // A bomb that reaches zero on the board ends the session: the move's win test is not scheduled,
