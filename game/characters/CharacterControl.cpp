@@ -277,7 +277,9 @@ Routine CharacterControl::JumpCoro(std::vector<Ref<CharacterControl>> characterC
     const float apexRaise =
         3 * lift + (characterType == CharacterType::VariousObjects ? 0.7f : 0.0f);
     bool isCalledNext = false;
+    // The figures ahead are held by handle: one that is gone by the time of its hop is passed by.
     for (const Ref<CharacterControl>& next : characterControls) {
+        if (!next) continue;
         Vector3 from = transform().position();
         Vector3 landing = next->transform().position() + kUp * (from.y + lift);
         Vector3 apex = (from + landing) * 0.5f + kUp * apexRaise;
@@ -288,7 +290,7 @@ Routine CharacterControl::JumpCoro(std::vector<Ref<CharacterControl>> characterC
         if (!isCalledNext) {
             GroupedEffect();
             isCalledNext = true;
-            next->isWaitingToJump = false;
+            if (next) next->isWaitingToJump = false;
         }
     }
     StartCoroutine(LeaveCoro(currentDirection, false, 0));
