@@ -1,8 +1,6 @@
-// Passenger levels played frame by frame where a scenario cannot look: the vibrations, very long
-// frames, the floor generator of the controller and the floor notation's errors in content.
+// Passenger levels played frame by frame where a scenario cannot reach: the haptics switch, very
+// long frames, the floor generator of the controller and the floor notation's errors in content.
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 #include "app/Scenario.h"
 #include "app/ScenarioTargets.h"
@@ -22,12 +20,6 @@ class PassengerTest : public LevelTest {
     void LoadFloor(const std::string& floor) {
         Script("floor\n" + floor + "end\nload Passenger01\nframes 3\n");
     }
-    static size_t Played(HapticPreset preset) {
-        const auto& all = Haptics::played();
-        return static_cast<size_t>(std::count_if(all.begin(), all.end(), [&](const auto& e) {
-            return e.preset && *e.preset == preset;
-        }));
-    }
     static PassengerControl& Passenger(const std::string& name) {
         return *FindScenarioObject(name)->GetComponent<PassengerControl>();
     }
@@ -42,22 +34,6 @@ const char* const kRightwardsWalk =
     "Forward t1c3:out=Red t2c3:in\n"
     "Right t2c0:move:Red\n"
     "Right t0c0:move:Blue\n";
-
-TEST_F(PassengerTest, AWalkEndsWithOneRigidTapAndAPassWithOneLightTap) {
-    LoadFloor(kRightwardsWalk);
-    Haptics::ClearPlayed();
-    Script("down t2c0\ndrag t2c1\ndrag t2c2\ndrag t2c3\nup\n");
-    EXPECT_TRUE(Passenger("Passenger_Red").isWalking);
-    EXPECT_EQ(Haptics::playedCount(), 0u);
-    RunSeconds(0.6);  // the walk (0.5 s) is over, the queue move (1 unit) not yet
-    EXPECT_FALSE(Passenger("Passenger_Red").isWalking);
-    EXPECT_EQ(Played(HapticPreset::RigidImpact), 1u);
-    EXPECT_EQ(Played(HapticPreset::LightImpact), 0u);
-    RunSeconds(0.3);
-    EXPECT_EQ(Played(HapticPreset::RigidImpact), 1u);
-    EXPECT_EQ(Played(HapticPreset::LightImpact), 1u);
-    EXPECT_EQ(Haptics::playedCount(), 2u);
-}
 
 TEST_F(PassengerTest, WalksAndPassesAreSilentWhileHapticsAreOff) {
     LoadFloor(kRightwardsWalk);
