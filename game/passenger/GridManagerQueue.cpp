@@ -34,7 +34,7 @@ void GridManagerQueue::Start() {
 
 void GridManagerQueue::SetGrid() {
     if (!GridObject) return;
-    GameObject* parent = GameObject::Create("Floor");
+    GameObject* parent = GameObject::Create("Grid");
     const float o = -0.5f * GridWidth * static_cast<float>(Xnum);
     for (int i = 0; i < Xnum; ++i) {
         for (int j = 0; j < Ynum; ++j) {
@@ -70,8 +70,10 @@ GameObject* GridManagerQueue::TouchedTile() const {
 void GridManagerQueue::TouchDown(GameObject& tile) {
     GridFloor& floor = *tile.GetComponent<GridFloor>();
     SortPoint* point = PointOf(tile);
+    // A passenger that its queue is still moving up stays where the queue takes it.
     const bool pickable =
-        point && point->isMovable && point->sortPointStatus == SortPointStatus::Used;
+        point && point->isMovable && point->sortPointStatus == SortPointStatus::Used &&
+        !(point->sorterPath && point->sorterPath->IsMoving(point->currentPassenger.get()));
     if (!isDrawing) {  // a: only a passenger on a movable point starts a drawing
         if (pickable) StartDrawing(tile);
         return;

@@ -54,6 +54,7 @@ void SorterPath::SortPointMoved(SortPoint* /*movedPoint*/) {
 
 Routine SorterPath::MovePassengerCoro(Ref<GameObject> Passenger, Vector3 tarPos, float moveSpeed) {
     Trigger(*Passenger, "Walk");
+    moving_.push_back(Passenger);
     const Vector3 start = Passenger->transform().position();
     const float dist = math::Distance(start, tarPos);
     const float step = dist > 0 ? moveSpeed / dist * Time::fixedDeltaTime()
@@ -65,6 +66,8 @@ Routine SorterPath::MovePassengerCoro(Ref<GameObject> Passenger, Vector3 tarPos,
         co_await NextPhysicsStep{};
         if (!Passenger) co_return;  // the passenger went with its scene
     } while (t <= 1);
+    if (auto it = std::find(moving_.begin(), moving_.end(), Passenger); it != moving_.end())
+        moving_.erase(it);
     Passenger->transform().SetPosition(tarPos);
     Trigger(*Passenger, "Idle_1");
     if (--actionCount <= 0) PathUpdated();
@@ -73,6 +76,11 @@ Routine SorterPath::MovePassengerCoro(Ref<GameObject> Passenger, Vector3 tarPos,
 void SorterPath::PathUpdated() {
     if (sortPoints.empty() || !sortPoints[0]) return;
     sortPoints[0]->PointCheck();
+}
+
+bool SorterPath::IsMoving(const GameObject* passenger) const {
+    return passenger && std::any_of(moving_.begin(), moving_.end(),
+                                    [&](const Ref<GameObject>& m) { return m.get() == passenger; });
 }
 
 void SorterPath::EmptyPointCheck() {

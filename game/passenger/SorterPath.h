@@ -43,6 +43,11 @@ class SorterPath : public Component {
     void PathUpdated();
     // Runs the point check of the first free place, if any.
     void EmptyPointCheck();
+    // Whether a close-up of this queue is moving `passenger` (it cannot be picked up meanwhile).
+    bool IsMoving(const GameObject* passenger) const;
+
+  private:
+    std::vector<Ref<GameObject>> moving_;  // passengers on their way up the queue
 };
 
 }  // namespace ph

@@ -77,7 +77,7 @@ TEST_F(PassengerTest, TheControllersFloorGeneratorLaysTilesFromTheOrigin) {
     floor.SetGrid();
     GameObject* parent = nullptr;
     for (const auto& o : Engine::Get().objects())
-        if (o && o->name == "Floor" && o->transform().childCount() == 6) parent = o.get();
+        if (o && o->name == "Grid") parent = o.get();
     ASSERT_NE(parent, nullptr);
     EXPECT_TRUE(Near(parent->transform().position(), {0, 0, 0}));
     std::vector<Vector3> want = {{-3, 0, -3}, {-3, 0, -1}, {-1, 0, -3},
