@@ -28,35 +28,36 @@ namespace ph {
 
 // One tile of a floor.
 struct FloorTile {
-    int row = 0;
-    int col = 0;
-    bool exists = true;
+    int row = 0;           // counted from the far row
+    int col = 0;           // counted from the left
+    bool exists = true;    // false for a hole
     bool blocked = false;  // a blocking object stands on it
 };
 
 // One place of a queue.
 struct FloorPoint {
-    int row = 0;
+    int row = 0;  // the tile it stands on
     int col = 0;
-    bool input = false;
-    bool movable = false;
-    bool output = false;
-    ColorType outputColor = ColorType::Blue;
-    bool withPassenger = false;
-    ColorType passengerColor = ColorType::Blue;
+    bool input = false;                          // routed passengers join here
+    bool movable = false;                        // its passenger may be picked up
+    bool output = false;                         // a gate stands ahead of it
+    ColorType outputColor = ColorType::Blue;     // the gate's colour
+    bool withPassenger = false;                  // a passenger stands here at the start
+    ColorType passengerColor = ColorType::Blue;  // that passenger's colour
 };
 
 // One queue, head first.
 struct FloorPath {
-    Direction direction = Direction::Backward;
-    std::vector<FloorPoint> points;
+    Direction direction = Direction::Backward;  // the way the queue faces
+    std::vector<FloorPoint> points;             // head first
 };
 
+// A whole floor: its tiles and its queues.
 struct FloorLayout {
     int rows = 0;
     int cols = 0;
     std::vector<FloorTile> tiles;  // row-major, rows × cols entries
-    std::vector<FloorPath> paths;
+    std::vector<FloorPath> paths;  // in the order written
     const FloorTile& at(int r, int c) const { return tiles[static_cast<size_t>(r * cols + c)]; }
 };
 
