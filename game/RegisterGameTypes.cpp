@@ -27,6 +27,7 @@
 #include "game/passenger/SortPoint.h"
 #include "game/passenger/SorterPath.h"
 #include "game/sound/SoundManager.h"
+#include "game/ui/HardLevelObjControl.h"
 #include "game/ui/LevelSesssionUIControl.h"
 
 namespace ph {
@@ -50,6 +51,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<LivesManager>();
     TypeRegistry::Register<SoundManager>();
     TypeRegistry::Register<LevelSesssionUIControl>();
+    TypeRegistry::Register<HardLevelObjControl>();
     RegisterBoardGenerator();
     TypeRegistry::Register<GridManagerQueue>();
     TypeRegistry::Register<GridFloor>();
