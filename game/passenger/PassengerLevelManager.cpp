@@ -48,4 +48,8 @@ void PassengerLevelManager::RestartLevel() {
     SceneManager::LoadScene(SceneManager::GetActiveScene().buildIndex);
 }
 
+void PassengerLevelManager::GoHome() {
+    SceneManager::LoadScene(HomeSceneIndex);
+}
+
 }  // namespace ph

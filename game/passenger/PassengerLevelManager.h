@@ -9,7 +9,7 @@ class GridManagerQueue;
 class PassengerManager;
 
 // The outcome of a passenger level: it is won once no passenger is left in play, and then a win
-// panel offers the next level. Also carries the level's restart and next buttons.
+// panel offers the next level. Also carries the level's home, restart and next buttons.
 class PassengerLevelManager : public Component {
     PH_COMPONENT(PassengerLevelManager)
   public:
@@ -20,6 +20,8 @@ class PassengerLevelManager : public Component {
     std::string nextScene;                         // the scene the next button opens; empty:
                                                    // the next one in the build
     bool isLevelWon = false;                       // no passenger is left in play
+    int HomeSceneIndex = 0;                        // what the home button opens (0: the boot
+                                                   // scene, which reopens the saved level)
 
     template <class V>
     void fields(V& v) {
@@ -29,12 +31,14 @@ class PassengerLevelManager : public Component {
         v("winPanelDelay", winPanelDelay);
         v("nextScene", nextScene);
         v("isLevelWon", isLevelWon);
+        v("HomeSceneIndex", HomeSceneIndex);
     }
     template <class M>
     static void methods(M& m) {
         m("ShowWinPanel", &PassengerLevelManager::ShowWinPanel);
         m("NextLevel", &PassengerLevelManager::NextLevel);
         m("RestartLevel", &PassengerLevelManager::RestartLevel);
+        m("GoHome", &PassengerLevelManager::GoHome);
     }
 
     void Awake() override;
@@ -46,6 +50,8 @@ class PassengerLevelManager : public Component {
     void NextLevel();
     // Opens this level again from its start.
     void RestartLevel();
+    // Leaves the passenger levels for the home scene.
+    void GoHome();
 };
 
 }  // namespace ph
