@@ -3,6 +3,7 @@
 #include "app/BoardCommands.h"
 #include "app/FlowCommands.h"
 #include "app/ModuleWiring.h"
+#include "app/PassengerCommands.h"
 #include "app/ScenarioExtensions.h"
 #include "app/ViewCommands.h"
 #include "app/demo/DemoTypes.h"
@@ -26,6 +27,7 @@ void RegisterAllTypes() {
     RegisterBoardCommands();
     RegisterFlowCommands();
     RegisterViewCommands();
+    RegisterPassengerCommands();
 }
 
 }  // namespace ph

@@ -19,6 +19,15 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/Landing.h"
 #include "game/flow/LevelManager.h"
+#include "game/passenger/FloorGenerator.h"
+#include "game/passenger/GridFloor.h"
+#include "game/passenger/GridManagerQueue.h"
+#include "game/passenger/OutputGateControl.h"
+#include "game/passenger/PassengerControl.h"
+#include "game/passenger/PassengerLevelManager.h"
+#include "game/passenger/PassengerManager.h"
+#include "game/passenger/SortPoint.h"
+#include "game/passenger/SorterPath.h"
 #include "game/sound/GameSetting.h"
 #include "game/sound/SoundManager.h"
 #include "game/ui/GameOverPanelControl.h"
@@ -60,6 +69,15 @@ void RegisterGameTypes() {
     TypeRegistry::Register<UIBoune>();
     TypeRegistry::Register<UIAppearScript>();
     RegisterBoardGenerator();
+    TypeRegistry::Register<GridManagerQueue>();
+    TypeRegistry::Register<GridFloor>();
+    TypeRegistry::Register<SorterPath>();
+    TypeRegistry::Register<SortPoint>();
+    TypeRegistry::Register<OutputGateControl>();
+    TypeRegistry::Register<PassengerControl>();
+    TypeRegistry::Register<PassengerManager>();
+    TypeRegistry::Register<PassengerLevelManager>();
+    RegisterFloorGenerator();
 }
 
 }  // namespace ph
