@@ -13,9 +13,8 @@ PH_DEFINE_COMPONENT(RenderParticlesEffect)
 void RenderParticlesEffect::Awake() {
     if (!particlesCamera) particlesCamera = GetComponent<Camera>();
     renderTexture = std::make_shared<RenderTexture>(imageResolution.x, imageResolution.y, 32);
-    // The raw image finds the picture by name among the cameras' pictures: one name per picture.
-    static int made = 0;
-    renderTexture->name = gameObject().name + " picture " + std::to_string(++made);
+    // The raw image finds the picture by name among the cameras' pictures.
+    renderTexture->name = gameObject().name + " picture";
     if (particlesCamera) particlesCamera->targetTexture = renderTexture;
     if (targetImage && targetImage->texture != renderTexture->name)
         targetImage->texture = renderTexture->name;
