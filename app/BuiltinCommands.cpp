@@ -105,8 +105,15 @@ void SetAtPath(Json& root, const std::vector<std::string>& path, size_t from, co
 
 MethodArg ToArg(const Json& j) {
     if (j.is_boolean()) return MethodArg::Bool(j.get<bool>());
-    if (j.is_number_integer()) return MethodArg::Int(j.get<int>());
-    if (j.is_number()) return MethodArg::Float(j.get<float>());
+    if (j.is_number_integer()) {
+        if (auto i = IntegerOf<int>(j)) return MethodArg::Int(*i);
+        throw WrongCommand(j.dump() + " is out of range for an argument (a 32-bit integer)");
+    }
+    if (j.is_number()) {
+        if (std::abs(j.get<double>()) <= std::numeric_limits<float>::max())
+            return MethodArg::Float(j.get<float>());
+        throw WrongCommand(j.dump() + " is out of range for an argument (a float)");
+    }
     if (j.is_string()) return MethodArg::String(j.get<std::string>());
     throw WrongCommand("an argument is a boolean, a number or a text");
 }
