@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/board/BoardIndex.h"
 #include "game/board/BombControl.h"
 #include "game/board/GridControl.h"
 #include "game/board/KeyControl.h"
@@ -83,13 +84,14 @@ void GridManager::CheckNewSession(GameObject* session) {
     if (!session) return;  // no session is an empty board
     for (GridControl* cell : session->GetComponentsInChildren<GridControl>())
         Grids.emplace_back(cell);
+    BoardIndex index(Grids, 2 * GridWidth);
     for (const auto& cell : Grids) {
-        cell->GetNearbyGrid();
+        cell->GetNearbyGridFrom(index);
         if (cell->withCharacter) ++remainingCharacterCount;
     }
     for (const auto& cell : Grids) {
         cell->GetNearByInLine();
-        cell->GetGroupable();
+        cell->GetGroupableFrom(index);
     }
 }
 
