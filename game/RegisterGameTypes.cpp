@@ -17,6 +17,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/Landing.h"
 #include "game/flow/LevelManager.h"
+#include "game/flow/SceneFallback.h"
 #include "game/sound/SoundManager.h"
 #include "game/ui/LevelSesssionUIControl.h"
 
@@ -42,6 +43,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<SoundManager>();
     TypeRegistry::Register<LevelSesssionUIControl>();
     RegisterBoardGenerator();
+    RegisterSceneFallback();
 }
 
 }  // namespace ph
