@@ -70,6 +70,11 @@ int Play(const AppOptions& options, const AppWindow* window) {
         return 1;
     }
     if (!options.scene.empty()) {
+        if (SceneIndexOf(options.scene) < 0) {
+            std::cerr << "pairhop: scene \"" << options.scene
+                      << "\" is not in the build (see --help)\n";
+            return 2;
+        }
         std::string why;
         if (!LoadSceneAfterBoot(options.scene, why)) {
             std::cerr << "pairhop: " << why << "\n";
