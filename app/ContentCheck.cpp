@@ -1,22 +1,47 @@
 #include "app/ContentCheck.h"
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <ostream>
 
 #include "platform/content/Content.h"
 #include "platform/content/Templates.h"
 #include "platform/core/Core.h"
+#include "platform/prefs/Prefs.h"
 
 namespace ph {
 namespace {
 
-// Error lines logged since `from`: what game code reported while a scene started.
-std::vector<std::string> ErrorsSince(size_t from) {
+// Warnings and errors logged since `from`: what game code reported while a scene started.
+std::vector<std::string> ProblemsSince(size_t from) {
     std::vector<std::string> out;
     const auto& lines = Log::Lines();
     for (size_t i = from; i < lines.size(); ++i)
-        if (lines[i].level == Log::Level::Error) out.push_back(lines[i].text);
+        if (lines[i].level != Log::Level::Info) out.push_back(lines[i].text);
     return out;
 }
+
+// A store of its own in a scratch folder while the check runs: levels save as they start, and
+// saving is not what the check looks at (nor may it touch the player's saves).
+class ScratchStore {
+  public:
+    ScratchStore() {
+        namespace fs = std::filesystem;
+        folder_ = fs::temp_directory_path() / ("pairhop-check-" + std::to_string(::getpid()));
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+        Prefs::Open(folder_.string());
+    }
+    ~ScratchStore() {
+        Prefs::Close();
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+
+  private:
+    std::filesystem::path folder_;
+};
 
 }  // namespace
 
@@ -27,6 +52,7 @@ bool CheckContent(const std::string& dir, std::ostream& out, std::ostream& err) 
         err << "pairhop: the content in " << dir << " has errors\n";
         return false;
     }
+    ScratchStore store;
     Engine& engine = Engine::Get();
     const auto names = engine.sceneNames();
     int faults = 0;
@@ -40,7 +66,7 @@ bool CheckContent(const std::string& dir, std::ostream& out, std::ostream& err) 
         if (engine.LoadSceneNow(static_cast<int>(i))) {
             if (i == 0) bootLoaded = true;
             engine.Frame(1.0 / 60);
-            problems = ErrorsSince(from);
+            problems = ProblemsSince(from);
         } else {
             problems = Content::errors();
             if (problems.empty()) problems.push_back(shown + ": did not load");

@@ -1,8 +1,10 @@
 #include "app/RegisterAllTypes.h"
 
 #include "app/BoardCommands.h"
+#include "app/FlowCommands.h"
 #include "app/ModuleWiring.h"
 #include "app/ScenarioExtensions.h"
+#include "app/ViewCommands.h"
 #include "app/demo/DemoTypes.h"
 #include "game/RegisterGameTypes.h"
 #include "platform/core/TypeInfo.h"
@@ -22,6 +24,8 @@ void RegisterAllTypes() {
     RegisterDemoTypes();
     RegisterGameTypes();
     RegisterBoardCommands();
+    RegisterFlowCommands();
+    RegisterViewCommands();
 }
 
 }  // namespace ph

@@ -19,6 +19,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/SceneFallback.h"
 #include "game/sound/SoundManager.h"
+#include "game/ui/HardLevelObjControl.h"
 #include "game/ui/LevelSesssionUIControl.h"
 
 namespace ph {
@@ -42,6 +43,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<LivesManager>();
     TypeRegistry::Register<SoundManager>();
     TypeRegistry::Register<LevelSesssionUIControl>();
+    TypeRegistry::Register<HardLevelObjControl>();
     RegisterBoardGenerator();
     RegisterSceneFallback();
 }

@@ -39,6 +39,29 @@ void Unselect(CharacterControl* figure) {
     if (figure) figure->SetUnSelected(false);
 }
 
+// The turn of the scissors about the vertical axis for a selection's direction, in radians: their
+// forward axis then points back towards the start cell.
+float ScissorsYaw(GridDirection d) {
+    switch (d) {
+        case GridDirection::Backward:
+            return 0;
+        case GridDirection::Left:
+            return 1.5707964f;
+        case GridDirection::Right:
+            return -1.5707964f;
+        case GridDirection::ForwardLeft:
+            return 2.3561945f;
+        case GridDirection::ForwardRight:
+            return 3.9269907f;
+        case GridDirection::BackwardLeft:
+            return 0.7853982f;
+        case GridDirection::BackwardRight:
+            return -0.7853982f;
+        default:
+            return 3.1415927f;  // None and Forward
+    }
+}
+
 // The figure of a cell the group resolution works on. A cell without one is a fault of the level
 // data: it is reported as an error, never followed as a null pointer.
 CharacterControl& FigureIn(GridControl& cell) {
@@ -79,7 +102,7 @@ void GridManager::CheckNewSession(GameObject* session) {
     Grids.clear();
     CompletedSteps.clear();
     Bombs.clear();
-    scissorsRuns_.clear();
+    StopAllRuns();  // the scissors of the replaced session never cut the new one
     remainingCharacterCount = 0;
     if (!session) return;  // no session is an empty board
     for (GridControl* cell : session->GetComponentsInChildren<GridControl>())
@@ -96,6 +119,7 @@ void GridManager::CheckNewSession(GameObject* session) {
 }
 
 void GridManager::SessionReady() {
+    if (gameManager && gameManager->isLevelWon) return;  // a won level's board stays closed
     isGameStarted = true;
 }
 
@@ -153,6 +177,13 @@ void GridManager::DropLine() {
 
 void GridManager::ResetSelection() {
     if (startGrid) Unselect(FigureOf(*startGrid));
+    TouchStartOver();
+    DropLine();
+}
+
+void GridManager::AbandonSelection() {
+    for (const auto& cell : selectedGrids)
+        if (cell && cell->withCharacter) Unselect(FigureOf(*cell));
     TouchStartOver();
     DropLine();
 }
@@ -322,12 +353,12 @@ void GridManager::Release() {
 
 void GridManager::Update() {
     if (!isGameStarted || isInExecution) return;
-    // A selection whose start cell went with its session (replaced by a restart or a debug
-    // skip while a lone start waited for a second tap) can never go on; it ends quietly.
-    if (isSelectedFirstGrid && !startGrid) {
-        TouchStartOver();
-        DropLine();
-    }
+    // A selection on a session that was replaced (a restart or a skip while the finger was down
+    // or a lone start waited for a second tap) can never go on: its cells slide away and are
+    // destroyed, and a move made of them would leave dead cells in the undo history. It ends
+    // quietly.
+    if (isSelectedFirstGrid && (!startGrid || !Contains(Grids, startGrid.get())))
+        AbandonSelection();
     if (!isSelectedFirstGrid) {
         if (Input::GetMouseButtonDown(0)) TouchBegin();
     } else if (Input::GetMouseButtonDown(0)) {
@@ -341,38 +372,37 @@ void GridManager::Update() {
 
 // ---- Group resolution ---------------------------------------------------------------------
 
-// On button boards a figure stays on the board until the scissors set out for it, so a second
-// line could take in a figure an earlier move already owns; counting it twice would end the
-// session with figures left. Such figures are taken out of the new group; with fewer than two
-// left, the release resolves nothing and the selection ends.
-bool GridManager::DropCellsAwaitingScissors() {
-    std::erase_if(scissorsRuns_, [](const ScissorsRun& run) {
-        return !Engine::Get().scheduler().IsRunning(run.routine);
-    });
-    auto awaiting = [this](const GridControl* cell) {
-        for (const auto& run : scissorsRuns_)
-            if (cell->withCharacter && Contains(run.cells, cell)) return true;
+bool GridManager::SelectionHoldsItsFigures() {
+    for (const auto& cell : selectedGrids) {
+        if (FigureOf(*cell)) continue;
+        Log::Error("Cell '" + cell->gameObject().name +
+                   "' claims a figure it does not hold; the selection is dropped");
+        AbandonSelection();
         return false;
-    };
-    bool dropped = false;
-    for (size_t i = selectedGrids.size(); i-- > 0;) {
-        if (!awaiting(selectedGrids[i].get())) continue;
-        Unselect(FigureOf(*selectedGrids[i]));
-        selectedGrids.erase(selectedGrids.begin() + static_cast<std::ptrdiff_t>(i));
-        dropped = true;
     }
-    if (!dropped || selectedGrids.size() >= 2) return false;
-    for (const auto& cell : selectedGrids)
-        Unselect(FigureOf(*cell));
-    TouchStartOver();
     return true;
 }
 
+// On button boards a figure stays on the board until the scissors set out for it, so a second
+// line may take in a figure that an earlier move's scissors have not reached. The figure then
+// belongs to the new move alone: the earlier run passes it by, its undo entry lets go of it and
+// its count is given back before the new move takes it, so every figure is counted, recorded
+// and cut once, and undoing either move restores exactly what that move took.
+void GridManager::TakeOverFromEarlierScissors() {
+    for (const auto& cell : selectedGrids) {
+        for (ScissorsRun& run : scissorsRuns_) {
+            auto at = std::find(run.pending.begin(), run.pending.end(), cell);
+            if (at == run.pending.end()) continue;
+            run.pending.erase(at);
+            if (run.entry < CompletedSteps.size()) std::erase(CompletedSteps[run.entry], cell);
+            ++remainingCharacterCount;
+        }
+    }
+}
+
 void GridManager::GroupedAction() {
-    if (characterType == CharacterType::Button && DropCellsAwaitingScissors()) return;
-    // Faulty level data is reported before the move changes anything, so the board stays usable.
-    for (const auto& cell : selectedGrids)
-        FigureIn(*cell);
+    if (!SelectionHoldsItsFigures()) return;
+    if (characterType == CharacterType::Button) TakeOverFromEarlierScissors();
     CompletedSteps.push_back(selectedGrids);
     isInExecution = true;
     for (const auto& cell : selectedGrids) {
@@ -423,32 +453,7 @@ void GridManager::GroupCoro() {
         }
     } else if (n > 0) {
         GameObject* scissors = Instantiate(scissorsObj->gameObject());
-        float angle = 3.1415927f;
-        switch (currentMovingDirection) {
-            case GridDirection::Backward:
-                angle = 0;
-                break;
-            case GridDirection::Left:
-                angle = 1.5707964f;
-                break;
-            case GridDirection::Right:
-                angle = -1.5707964f;
-                break;
-            case GridDirection::ForwardLeft:
-                angle = 2.3561945f;
-                break;
-            case GridDirection::ForwardRight:
-                angle = 3.9269907f;
-                break;
-            case GridDirection::BackwardLeft:
-                angle = 0.7853982f;
-                break;
-            case GridDirection::BackwardRight:
-                angle = -0.7853982f;
-                break;
-            default:
-                break;
-        }
+        float angle = ScissorsYaw(currentMovingDirection);
         scissors->transform().SetRotation(
             math::AngleAxis(angle * math::kRad2Deg, Vector3(0, 1, 0)));
         scissors->transform().SetPosition(selectedGrids[0]->transform().position() +
@@ -456,10 +461,12 @@ void GridManager::GroupCoro() {
         std::vector<Ref<GridControl>> gridControls = selectedGrids;
         for (const auto& cell : selectedGrids)
             if (cell->isRainbow) FigureIn(*cell).characterColor = currenstColor;
+        // The run is known before its first step, which sets out for the first cell at once.
+        scissorsRuns_.push_back({CompletedSteps.size() - 1, {}, scissors, selectedGrids});
         RoutineHandle run = StartCoroutine(
             ScissorsMoveFromTo(scissors->GetComponent<Scissors>(), 6, std::move(gridControls)));
-        if (Engine::Get().scheduler().IsRunning(run))
-            scissorsRuns_.push_back({CompletedSteps.size() - 1, run, scissors, selectedGrids});
+        for (ScissorsRun& r : scissorsRuns_)
+            if (r.scissors.get() == scissors) r.routine = run;
     }
     isInExecution = false;
     TouchStartOver();
@@ -469,6 +476,7 @@ void GridManager::GroupCoro() {
 
 // The scissors' glide: place, wait a physics step, advance while t <= 1.
 Routine GridManager::GlideTo(Ref<Transform> t, Vector3 target, float speed) {
+    if (!t) co_return;
     Vector3 start = t->position();
     float dist = math::Distance(start, target);
     float step = dist > 0 ? speed / dist * Time::fixedDeltaTime() : 2.0f;
@@ -476,6 +484,7 @@ Routine GridManager::GlideTo(Ref<Transform> t, Vector3 target, float speed) {
     for (;;) {
         t->SetPosition(math::LerpUnclamped(start, target, std::clamp(k, 0.0f, 1.0f)));
         co_await NextPhysicsStep{};
+        if (!t) co_return;  // the moved object went with its session
         if (k <= 1)
             k += step;
         else
@@ -483,30 +492,74 @@ Routine GridManager::GlideTo(Ref<Transform> t, Vector3 target, float speed) {
     }
 }
 
+bool GridManager::SetOutFor(const Scissors* scissors, const GridControl* cell) {
+    for (ScissorsRun& run : scissorsRuns_) {
+        if (run.scissors.get() != &scissors->gameObject()) continue;
+        auto at = std::find(run.pending.begin(), run.pending.end(), cell);
+        if (at == run.pending.end()) return false;
+        run.pending.erase(at);
+        return true;
+    }
+    return true;
+}
+
+bool GridManager::HasCellsLeft(const Scissors* scissors) const {
+    for (const ScissorsRun& run : scissorsRuns_)
+        if (run.scissors.get() == &scissors->gameObject()) return !run.pending.empty();
+    return false;
+}
+
+void GridManager::StopRun(ScissorsRun& run) {
+    StopCoroutine(run.routine);
+    if (run.scissors) Destroy(run.scissors.get());
+}
+
+void GridManager::StopAllRuns() {
+    for (ScissorsRun& run : scissorsRuns_)
+        StopRun(run);
+    scissorsRuns_.clear();
+}
+
+// Everything the run touches after a wait is held by handle: when the session (or the scissors)
+// is gone by then, the run ends quietly and takes its scissors with it.
 Routine GridManager::ScissorsMoveFromTo(Ref<Scissors> scissors, float speed,
                                         std::vector<Ref<GridControl>> gridControls) {
+    auto endRun = [this, &scissors] {
+        std::erase_if(scissorsRuns_, [&](const ScissorsRun& run) {
+            return !run.scissors || run.scissors.get() == &scissors->gameObject();
+        });
+        Destroy(&scissors->gameObject());
+    };
     for (size_t i = 0; i < gridControls.size(); ++i) {
-        GridControl& cell = *gridControls[i];
-        CharacterControl& figure = FigureIn(cell);
+        Ref<GridControl> cellRef = gridControls[i];
+        if (!scissors) co_return;
+        if (!cellRef || !SetOutFor(scissors.get(), cellRef.get())) continue;
+        GridControl& cell = *cellRef;
+        Ref<CharacterControl> figure = FigureOf(cell);
+        if (!figure) continue;
         if (cell.isRainbow) {
             cell.characterColor = currenstColor;
-            figure.characterColor = currenstColor;
-            figure.SetSkinColor(currenstColor, nullptr);
+            figure->characterColor = currenstColor;
+            figure->SetSkinColor(currenstColor, nullptr);
         }
         cell.HideCharacter();
-        if (figure.withBomb) figure.Bomb->BombHide();
+        if (figure->withBomb) figure->Bomb->BombHide();
         if (cell.withKey) cell.HideKey();
 
-        Transform& st = scissors->transform();
-        Vector3 fwd = st.forward();
+        Vector3 fwd = scissors->transform().forward();
         Vector3 c = cell.transform().position();
-        Vector3 target(c.x + fwd.x, st.position().y, c.z + fwd.z);
-        co_await GlideTo(&st, target, speed);
+        Vector3 target(c.x + fwd.x, scissors->transform().position().y, c.z + fwd.z);
+        co_await GlideTo(&scissors->transform(), target, speed);
+        if (!scissors) co_return;
+        if (!figure) {
+            endRun();
+            co_return;
+        }
 
         scissors->CutAction();
         scissors->transform().SetPosition(target);
-        GameObject* piece = Instantiate(figure.gameObject(), figure.transform().position(),
-                                        figure.transform().rotation());
+        GameObject* piece = Instantiate(figure->gameObject(), figure->transform().position(),
+                                        figure->transform().rotation());
         Destroy(piece->GetComponent<CharacterControl>());
         SoundManager::instance->PlaymatchSound(static_cast<int>(i));
         auto* body = piece->AddComponent<Rigidbody>();
@@ -515,22 +568,26 @@ Routine GridManager::ScissorsMoveFromTo(Ref<Scissors> scissors, float speed,
                        ForceMode::Impulse);
         body->AddTorque(Random::insideUnitSphere() * 2.0f, ForceMode::Impulse);
         Destroy(piece, 3);
-        figure.gameObject().SetActive(false);
+        figure->gameObject().SetActive(false);
 
-        if (i + 1 == gridControls.size()) {
-            Transform& s2 = scissors->transform();
-            Vector3 f2 = s2.forward();
-            Vector3 exit(c.x - 5 * f2.x, s2.position().y, c.z - 5 * f2.z);
-            co_await GlideTo(&s2, exit, speed);
-            Destroy(&scissors->gameObject());
+        // The last cell this run still owns: a later one may have gone to a newer move.
+        bool last = i + 1 == gridControls.size() || !HasCellsLeft(scissors.get());
+        if (last) {
+            Vector3 f2 = scissors->transform().forward();
+            Vector3 exit(c.x - 5 * f2.x, scissors->transform().position().y, c.z - 5 * f2.z);
+            co_await GlideTo(&scissors->transform(), exit, speed);
+            if (scissors) endRun();
+            co_return;
         }
     }
+    if (scissors) endRun();
 }
 
 void GridManager::CheckGameWin() {
     if (!isGameStarted || remainingCharacterCount > 0) return;
     CompletedSteps.clear();
-    scissorsRuns_.clear();
+    for (ScissorsRun& run : scissorsRuns_)
+        run.entry = kNoEntry;  // runs still leaving belong to no undo entry now
     gameManager->CurrentSessionComplete();
     isGameStarted = false;
 }
@@ -539,25 +596,19 @@ void GridManager::CheckGameWin() {
 
 void GridManager::Back() {
     if (CompletedSteps.empty() || isInExecution) return;
-    for (const auto& cell : selectedGrids)
-        if (cell->withCharacter)
-            if (CharacterControl* f = FigureOf(*cell)) f->SetUnSelected(false);
-    TouchStartOver();
-    DropLine();
+    AbandonSelection();
 
     const size_t entry = CompletedSteps.size() - 1;
     // Scissors still cutting this move stop first, so no restored figure is cut again.
-    for (auto it = scissorsRuns_.begin(); it != scissorsRuns_.end();) {
-        if (it->entry == entry) {
-            StopCoroutine(it->routine);
-            if (it->scissors) Destroy(it->scissors.get());
-            it = scissorsRuns_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::erase_if(scissorsRuns_, [&](ScissorsRun& run) {
+        if (run.entry != entry) return false;
+        StopRun(run);
+        return true;
+    });
     std::vector<Ref<GridControl>> e = CompletedSteps.back();
+    CompletedSteps.pop_back();
     for (const auto& cell : e) {
+        if (!cell) continue;  // a cell of a session that is gone has nothing to bring back
         if (cell->currentStone) {
             cell->currentStone->StoneBack();
         } else {
@@ -566,7 +617,6 @@ void GridManager::Back() {
         }
     }
     BombBackFunction();
-    CompletedSteps.pop_back();
 }
 
 void GridManager::BombBackFunction() {

@@ -139,23 +139,40 @@ class GridManager : public Component {
     void PointLineAt(GridControl& cell);
     void DropLine();
     void ResetSelection();
+    // Ends a selection under way: every highlighted figure lets go, no start cell, no line.
+    void AbandonSelection();
     void CrashReaction(GridControl& target);
     CharacterControl* FigureOf(GridControl& cell) const;
     void TouchBegin();
     void SecondTap();
     void Drag();
     void Release();
+    // False, after logging which cell and dropping the selection, when a selected cell claims a
+    // figure it does not hold (faulty level data must not leave the board stuck).
+    bool SelectionHoldsItsFigures();
     Routine GlideTo(Ref<Transform> moved, Vector3 target, float speed);
 
-    // A scissors run still cutting the group of one undo entry (the entry's index).
+    // A scissors run still cutting the group of one undo entry: the entry's index (or
+    // kNoEntry once the history is gone), the routine, its scissors and the cells it has not
+    // set out for yet, in order.
+    static constexpr size_t kNoEntry = static_cast<size_t>(-1);
     struct ScissorsRun {
-        size_t entry;
+        size_t entry = kNoEntry;
         RoutineHandle routine;
         Ref<GameObject> scissors;
-        std::vector<Ref<GridControl>> cells;
+        std::vector<Ref<GridControl>> pending;
     };
-    // Cells of the selection that scissors of an earlier move are already on their way to cut.
-    bool DropCellsAwaitingScissors();
+    // Takes the selection's figures away from earlier runs that have not reached them yet, so
+    // each figure is counted, recorded and cut by one move only.
+    void TakeOverFromEarlierScissors();
+    // True when the run of these scissors still owns `cell` (no run: it owns every cell); the
+    // cell is then no longer pending.
+    bool SetOutFor(const Scissors* scissors, const GridControl* cell);
+    // True when the run of these scissors has a cell left to cut.
+    bool HasCellsLeft(const Scissors* scissors) const;
+    // Stops a run and takes its scissors off the board.
+    void StopRun(ScissorsRun& run);
+    void StopAllRuns();
     std::vector<ScissorsRun> scissorsRuns_;
 };
 

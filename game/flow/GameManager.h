@@ -69,6 +69,9 @@ class GameManager : public Component {
     std::vector<TemplateRef<GameObject>> Various_characters_Set_1;
     std::vector<TemplateRef<GameObject>> Various_characters_Set_2;
     std::vector<TemplateRef<GameObject>> Various_characters_Set_3;
+    // The level is won (GameFinish ran): money and progress are saved, and the board, restart
+    // and undo stay closed until the scene is left, so a win is never paid twice.
+    bool isLevelWon = false;
 
     template <class V>
     void fields(V& v) {
@@ -119,6 +122,7 @@ class GameManager : public Component {
         v("Various_characters_Set_1", Various_characters_Set_1);
         v("Various_characters_Set_2", Various_characters_Set_2);
         v("Various_characters_Set_3", Various_characters_Set_3);
+        v("isLevelWon", isLevelWon);
     }
     template <class M>
     static void methods(M& m) {

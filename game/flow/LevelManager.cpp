@@ -41,6 +41,7 @@ void LevelManager::Start() {
 }
 
 void LevelManager::SessionPassed() {
+    if (gameManager->isLevelWon) return;  // a won level has no session to pass or replay
     gameManager->isGamePaused = true;
     currentSessionCount += 1;
     if (currentSessionCount > totalSessionsCount)
@@ -59,16 +60,26 @@ void LevelManager::ChangeSession() {
     currentSessionObj = Instantiate(*Current().session);
     currentSessionObj->SetActive(true);
     gridManager->CheckNewSession(currentSessionObj.get());
+    // A copy still sliding in is replaced: it slides out from where it got to instead.
+    StopCoroutine(slideIn_);
     StartCoroutine(MoveSessionObjCoro(old, false));
-    StartCoroutine(MoveSessionObjCoro(currentSessionObj, true));
+    slideIn_ = StartCoroutine(MoveSessionObjCoro(currentSessionObj, true));
     float size = Current().camSize;
-    if (size != 0)
-        if (Camera* cam = Camera::main())
-            StartCoroutine(CamSizeCoro(cam->orthographicSize, size, sessionTransitionTime));
+    if (size != 0) {
+        if (Camera* cam = Camera::main()) {
+            StopCoroutine(camEase_);
+            camEase_ =
+                StartCoroutine(CamSizeCoro(cam->orthographicSize, size, sessionTransitionTime));
+        }
+    }
+    gridManager->CancelInvoke("SessionReady");
     gridManager->Invoke("SessionReady", sessionTransitionTime);
 }
 
+// The copy is held by handle: one destroyed while it slides (its level left, say) ends the
+// slide quietly.
 Routine LevelManager::MoveSessionObjCoro(Ref<GameObject> sessionObj, bool isNewSession) {
+    if (!sessionObj) co_return;
     Transform& t = sessionObj->transform();
     if (isNewSession) t.SetPosition(t.position() + Vector3(sessionMoveAwayDistance, 0, 0));
     Vector3 startPos = t.position();
@@ -79,6 +90,7 @@ Routine LevelManager::MoveSessionObjCoro(Ref<GameObject> sessionObj, bool isNewS
         elapsed += Time::deltaTime();
         sessionObj->transform().SetPosition(math::Lerp(startPos, targetPos, elapsed / time));
         co_await NextFrame{};
+        if (!sessionObj) co_return;
     }
     sessionObj->transform().SetPosition(targetPos);
     if (isNewSession)
@@ -100,11 +112,14 @@ Routine LevelManager::CamSizeCoro(float oldSize, float newSize, float time) {
 }
 
 void LevelManager::NextSessionStart() {
+    // A session replayed just before the level was won arrives after the win: nothing to show.
+    if (gameManager->isLevelWon) return;
     gameManager->SetCurrentSession(currentSessionCount, Current().isHard);
     gameManager->isGamePaused = false;
 }
 
 void LevelManager::RestartCurrentSession() {
+    if (gameManager->isLevelWon) return;
     gameManager->StopAllCoroutines();
     gameManager->isInExecution = false;
     currentSessionCount -= 1;

@@ -62,6 +62,11 @@ class LevelManager : public Component {
 
   private:
     const SessionDic& Current() const;
+
+    // The live copy's slide-in and the camera ease under way: a newer session change replaces
+    // them, so two routines never move one copy or the camera at once.
+    RoutineHandle slideIn_;
+    RoutineHandle camEase_;
 };
 
 }  // namespace ph

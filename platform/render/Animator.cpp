@@ -103,11 +103,53 @@ bool Animator::TryTransitions() {
     return false;
 }
 
+void Animator::CaptureRest() {
+    rest_.clear();
+    for (const AnimatorState& state : active_->states) {
+        if (!state.clip) continue;
+        for (const AnimationCurve& c : state.clip->curves) {
+            bool known = std::any_of(rest_.begin(), rest_.end(), [&](const RestValue& r) {
+                return r.path == c.path && r.property == c.property;
+            });
+            Transform* target = c.path.empty() ? &transform() : transform().Find(c.path);
+            if (known || !target) continue;
+            rest_.push_back({c.path, c.property, target->localPosition, target->localRotation,
+                             target->localScale});
+        }
+    }
+}
+
+void Animator::ReturnToRest(const AnimationClip* clip, float weight) {
+    for (const RestValue& r : rest_) {
+        bool driven = clip && std::any_of(clip->curves.begin(), clip->curves.end(),
+                                          [&](const AnimationCurve& c) {
+                                              return c.path == r.path && c.property == r.property;
+                                          });
+        Transform* target = r.path.empty() ? &transform() : transform().Find(r.path);
+        if (driven || !target) continue;
+        switch (r.property) {
+            case AnimatedProperty::localPosition:
+                target->localPosition = math::LerpUnclamped(target->localPosition, r.position,
+                                                            weight);
+                break;
+            case AnimatedProperty::localRotation:
+                target->localRotation = weight >= 1
+                                            ? r.rotation
+                                            : math::Slerp(target->localRotation, r.rotation, weight);
+                break;
+            case AnimatedProperty::localScale:
+                target->localScale = math::LerpUnclamped(target->localScale, r.scale, weight);
+                break;
+        }
+    }
+}
+
 void Animator::Evaluate(float dt) {
     if (!runtimeAnimatorController) return;
     if (active_ != runtimeAnimatorController || !CurrentState()) {
         // A new (or first) controller starts over in its entry state.
         active_ = runtimeAnimatorController;
+        CaptureRest();
         const AnimatorState* entry = active_->entryState();
         if (!entry) return;
         current_.clear();
@@ -127,8 +169,10 @@ void Animator::Evaluate(float dt) {
         fadeClip_->SampleAnimation(transform(), fadeTime_);
     else
         fadeClip_ = nullptr;
-    if (state->clip)
-        state->clip->SampleAnimation(transform(), stateTime_, fadeClip_ ? fadeWeight_ : 1.0f);
+    if (!state->clip) return;  // a state without a clip holds the pose
+    float weight = fadeClip_ ? fadeWeight_ : 1.0f;
+    state->clip->SampleAnimation(transform(), stateTime_, weight);
+    ReturnToRest(state->clip.get(), weight);
 }
 
 void Animator::Update() {

@@ -25,6 +25,9 @@ struct AnimatorTriggerRecord {
 // triggers are set. A trigger stays set until a transition takes it or ResetTrigger clears it.
 // Evaluated every frame in Update: time advances, at most one transition is taken (those from
 // any state first, then those of the current state, each in file order), then the pose is applied.
+// A value that some clip of the controller drives and the current state's clip does not is put
+// back to its rest value (what it was when the controller first played), so no pose is left
+// behind by an earlier state: legs stop mid-stride no more when a walk gives way to idling.
 class Animator : public Component {
     PH_COMPONENT(Animator)
   public:
@@ -74,6 +77,20 @@ class Animator : public Component {
     const AnimatorState* CurrentState() const;
     void Enter(const AnimatorState* state, float fade);
     bool TryTransitions();
+    // Notes the rest value of every transform value the active controller's clips drive.
+    void CaptureRest();
+    // Moves the values `clip` does not drive `weight` of the way back to their rest values.
+    void ReturnToRest(const AnimationClip* clip, float weight);
+
+    // One driven value at rest: the transform below the object and which of its values.
+    struct RestValue {
+        std::string path;
+        AnimatedProperty property = AnimatedProperty::localPosition;
+        Vector3 position{0, 0, 0};
+        Quaternion rotation = math::Identity();
+        Vector3 scale{1, 1, 1};
+    };
+    std::vector<RestValue> rest_;
 
     std::shared_ptr<AnimatorController> active_;  // the controller the state below belongs to
     std::string current_;

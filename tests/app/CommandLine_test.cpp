@@ -13,7 +13,7 @@ TEST(CommandLine, ASceneNotInTheBuildExitsWithTwo) {
     const std::string data =
         (std::filesystem::temp_directory_path() / ("pairhop-cli-" + std::to_string(::getpid())))
             .string();
-    for (const char* scene : {"99999999999", "99999999999999999999999", "7", "Nowhere"}) {
+    for (const char* scene : {"99999999999", "99999999999999999999999", "99", "Nowhere"}) {
         SCOPED_TRACE(scene);
         const char* argv[] = {"pairhop",    "--headless", "--scene",  scene,
                               "--data-dir", data.c_str(), "--frames", "1"};

@@ -1,5 +1,7 @@
-// `pairhop --check-content`: the game's own content passes; a folder with a broken scene and a
-// broken template fails, naming each file and JSON path, while the good scenes still pass.
+// `pairhop --check-content`: the game's own content passes (every scene and template loads, and a
+// scene's first frame logs no warning: a level longer than its HUD, a reference left out of the
+// level template); a folder with a broken scene and a broken template fails, naming each file and
+// JSON path, while the good scenes still pass.
 #include "app/ContentCheck.h"
 
 #include <gtest/gtest.h>

@@ -43,9 +43,9 @@ class SceneFallback : public ::testing::Test {
         std::stringstream text;
         text << in.rdbuf();
         std::string s = text.str();
-        size_t at = s.find("\"components\": [");
+        size_t at = s.find("\"objects\": [");
         ASSERT_NE(at, std::string::npos);
-        s.insert(at + 15, R"({"type": "NoSuchComponent"},)");
+        s.insert(at + 12, R"({"components": [{"type": "NoSuchComponent"}]},)");
         std::ofstream(file) << s;
     }
     // Plays from the boot scene until it has handed over to another scene.
@@ -68,21 +68,21 @@ class SceneFallback : public ::testing::Test {
 TEST_F(SceneFallback, ABrokenLevelFromTheBootSceneGoesOnToTheNextLevelThatLoads) {
     Break("Level01");
     Boot();
-    EXPECT_EQ(SceneManager::GetActiveScene().name, "Demo");
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Level02");
     const std::string message =
-        "Level01 could not be loaded (its content has errors); Demo is shown instead";
+        "Level01 could not be loaded (its content has errors); Level02 is shown instead";
     EXPECT_EQ(NoticeText(), message);
     EXPECT_TRUE(Log::Contains(message));
     // The notice goes after a while; the scene stays.
     for (int i = 0; i < 60 * (kSceneFallbackNoticeSeconds + 1); ++i)
         Engine::Get().Frame(1.0 / 60);
     EXPECT_EQ(NoticeText(), "<no notice>");
-    EXPECT_EQ(SceneManager::GetActiveScene().name, "Demo");
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Level02");
 }
 
 TEST_F(SceneFallback, WhenNoLevelLoadsTheNoticeStandsAlone) {
-    Break("Level01");
-    Break("Demo");
+    for (const auto& file : fs::directory_iterator(dir / "scenes"))
+        if (file.path().stem() != "Boot") Break(file.path().stem().string());
     Boot();
     EXPECT_EQ(NoticeText(), "No level could be loaded: the game's content has errors");
     // Play does not go round the boot scene asking for the broken level again.

@@ -116,15 +116,23 @@ TEST_F(WinTest, AnEmptyGroupStillReopensTheBoard) {
 
 // A selected cell without a figure is a fault of the level data: reported before anything of the
 // move is made, so the board keeps working.
-TEST_F(WinTest, ACellWithoutItsFigureIsReportedAndChangesNothing) {
+TEST_F(WinTest, ACellWithoutItsFigureIsReportedAndTheSelectionDropped) {
     LoadBoard("VariousObjects", {"R R B"});
     Select({"r0c0", "r0c1"}, GridDirection::Right);
     Cell("r0c1").currentCharacter = nullptr;
-    EXPECT_THROW(board().GroupedAction(), NullReferenceError);
+    const size_t mark = Log::Lines().size();
+    board().GroupedAction();
+    EXPECT_TRUE(Log::Contains(
+        "Cell 'r0c1' claims a figure it does not hold; the selection is dropped", mark));
     EXPECT_FALSE(board().isInExecution);
     EXPECT_TRUE(board().CompletedSteps.empty());
     EXPECT_EQ(board().remainingCharacterCount, 3);
     EXPECT_TRUE(Cell("r0c0").withCharacter);
+    // As after a reset: nothing selected, nothing highlighted.
+    EXPECT_FALSE(board().isSelectedFirstGrid);
+    EXPECT_TRUE(board().selectedGrids.empty());
+    EXPECT_FALSE(Figure("r0c0").isSelected);
+    Log::Clear();  // the one error line was the point
 }
 
 // A bomb that reaches zero on the board ends the session: the move's win test is not scheduled,
@@ -132,15 +140,17 @@ TEST_F(WinTest, ACellWithoutItsFigureIsReportedAndChangesNothing) {
 // has left when the bombs count.
 struct BombCase {
     const char* family;
+    const char* row;        // the bomb at 1 rides on one figure of the group
+    const char* carrier;
     bool explodes;
 };
 
 class BombInGroupTest : public WinTest, public ::testing::WithParamInterface<BombCase> {};
 
-TEST_P(BombInGroupTest, TheSecondFiguresBombAtOne) {
-    LoadBoard(GetParam().family, {"R Rb1 R"});
+TEST_P(BombInGroupTest, ABombAtOneInTheGroup) {
+    LoadBoard(GetParam().family, {GetParam().row});
     Resolve({"r0c0", "r0c1", "r0c2"}, GridDirection::Right);
-    BombControl& bomb = *Figure("r0c1").Bomb;
+    BombControl& bomb = *Figure(GetParam().carrier).Bomb;
     EXPECT_EQ(bomb.isExploded, GetParam().explodes);
     EXPECT_EQ(board().isGameStarted, !GetParam().explodes);
     EXPECT_EQ(board().IsInvoking("CheckGameWin"), !GetParam().explodes);
@@ -148,10 +158,18 @@ TEST_P(BombInGroupTest, TheSecondFiguresBombAtOne) {
     EXPECT_EQ(Completions(), GetParam().explodes ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, BombInGroupTest,
-                         ::testing::Values(BombCase{"VariousObjects", false},
-                                           BombCase{"Cubeman", false}, BombCase{"Button", true}),
-                         [](const auto& param) { return std::string(param.param.family); });
+INSTANTIATE_TEST_SUITE_P(
+    Families, BombInGroupTest,
+    ::testing::Values(BombCase{"VariousObjects", "R Rb1 R", "r0c1", false},
+                      BombCase{"Cubeman", "R Rb1 R", "r0c1", false},
+                      // The scissors set out for the first cell before the count: saved.
+                      BombCase{"Button", "Rb1 R R", "r0c0", false},
+                      // A later figure is still on the board when the bombs count.
+                      BombCase{"Button", "R Rb1 R", "r0c1", true},
+                      BombCase{"Button", "R R Rb1", "r0c2", true}),
+    [](const auto& param) {
+        return std::string(param.param.family) + "_" + param.param.carrier;
+    });
 
 }  // namespace
 }  // namespace ph::test

@@ -108,8 +108,28 @@ TEST_F(AnimatorTest, ExitTimeReturnsAfterTheClipEnds) {
     EXPECT_LT(figure->transform().localScale.y, 0.9f);
     Seconds(0.1f);
     EXPECT_EQ(animator->GetCurrentStateName(), "Idle");
-    // The non-looping clip held its last pose when it ended.
-    EXPECT_NEAR(figure->transform().localScale.y, 0.5f, 1e-4f);
+    // Idle does not drive the scale, so the crash's squash does not outlive its state.
+    EXPECT_NEAR(figure->transform().localScale.y, 1, 1e-4f);
+}
+
+TEST_F(AnimatorTest, ValuesTheNewStateDoesNotDriveReturnToRest) {
+    Transform* body = figure->transform().Find("Body");
+    Frames(1);
+    animator->SetTrigger("Walk");
+    Seconds(0.25f);
+    ASSERT_GT(body->localPosition.y, 0.04f);  // mid-stride, the body raised
+    animator->SetTrigger("Idle_1");
+    Frames(1);
+    EXPECT_FLOAT_EQ(body->localPosition.y, 0);
+    EXPECT_NEAR(math::Angle(arm->localRotation, math::Identity()), 0, 0.01f);
+
+    // A state without a clip holds whatever pose it was entered with.
+    animator->SetTrigger("Help");
+    Frames(1);
+    body->localPosition = {0, 0.3f, 0};
+    Frames(3);
+    EXPECT_EQ(animator->GetCurrentStateName(), "Help");
+    EXPECT_FLOAT_EQ(body->localPosition.y, 0.3f);
 }
 
 TEST_F(AnimatorTest, SpeedScalesTimeAndZeroFreezesThePose) {
