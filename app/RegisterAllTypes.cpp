@@ -4,6 +4,7 @@
 #include "app/FlowCommands.h"
 #include "app/ModuleWiring.h"
 #include "app/ScenarioExtensions.h"
+#include "app/SoakCommand.h"
 #include "app/ViewCommands.h"
 #include "app/demo/DemoTypes.h"
 #include "game/RegisterGameTypes.h"
@@ -26,6 +27,7 @@ void RegisterAllTypes() {
     RegisterBoardCommands();
     RegisterFlowCommands();
     RegisterViewCommands();
+    RegisterSoakCommand();
 }
 
 }  // namespace ph

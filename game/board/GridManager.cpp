@@ -104,6 +104,8 @@ void GridManager::CheckNewSession(GameObject* session) {
     Bombs.clear();
     StopAllRuns();  // the scissors of the replaced session never cut the new one
     remainingCharacterCount = 0;
+    session_ = session;
+    hasSession_ = true;
     if (!session) return;  // no session is an empty board
     for (GridControl* cell : session->GetComponentsInChildren<GridControl>())
         Grids.emplace_back(cell);
@@ -124,6 +126,16 @@ void GridManager::SessionReady() {
 }
 
 void GridManager::ReceiveBomb(BombControl* bomb) {
+    // A copy replaced before its cells started (two restarts in one frame) must not hand its
+    // bombs to the board that took over another copy: they die with it, and every later move and
+    // undo would follow them.
+    if (hasSession_) {
+        GameObject* session = session_.get();
+        const Transform* t = bomb && session ? &bomb->transform() : nullptr;
+        while (t && t != &session->transform())
+            t = t->parent();
+        if (!t) return;
+    }
     Bombs.emplace_back(bomb);
 }
 

@@ -156,6 +156,9 @@ class GridManager : public Component {
     // kNoEntry once the history is gone), the routine, its scissors and the cells it has not
     // set out for yet, in order.
     static constexpr size_t kNoEntry = static_cast<size_t>(-1);
+    // The session last taken over: only its cells hand their bombs to the board.
+    Ref<GameObject> session_;
+    bool hasSession_ = false;
     struct ScissorsRun {
         size_t entry = kNoEntry;
         RoutineHandle routine;
