@@ -610,6 +610,21 @@ void GridManager::Back() {
     if (CompletedSteps.empty() || isInExecution) return;
     AbandonSelection();
 
+    // A step whose cells are all gone (their session was replaced under the move) has nothing to
+    // bring back: it leaves the history, so the press takes back the last move that has.
+    while (!CompletedSteps.empty() &&
+           std::none_of(CompletedSteps.back().begin(), CompletedSteps.back().end(),
+                        [](const Ref<GridControl>& cell) { return bool(cell); })) {
+        const size_t dead = CompletedSteps.size() - 1;
+        std::erase_if(scissorsRuns_, [&](ScissorsRun& run) {
+            if (run.entry != dead) return false;
+            StopRun(run);
+            return true;
+        });
+        CompletedSteps.pop_back();
+    }
+    if (CompletedSteps.empty()) return;
+
     const size_t entry = CompletedSteps.size() - 1;
     // Scissors still cutting this move stop first, so no restored figure is cut again.
     std::erase_if(scissorsRuns_, [&](ScissorsRun& run) {
