@@ -611,8 +611,9 @@ void GridManager::Back() {
     AbandonSelection();
 
     // A step whose cells are all gone (their session was replaced under the move) has nothing to
-    // bring back: it leaves the history, so the press takes back the last move that has.
-    while (!CompletedSteps.empty() &&
+    // bring back: it leaves the history, so the press takes back the last move that has. (A step
+    // of no cells, an empty group, still gives the bombs their move back.)
+    while (!CompletedSteps.empty() && !CompletedSteps.back().empty() &&
            std::none_of(CompletedSteps.back().begin(), CompletedSteps.back().end(),
                         [](const Ref<GridControl>& cell) { return bool(cell); })) {
         const size_t dead = CompletedSteps.size() - 1;
