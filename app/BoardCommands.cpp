@@ -166,7 +166,7 @@ void RegisterBoardCommands() {
     if (done) return;
     done = true;
 
-    Content::SetSceneFilter([](Json& doc, const std::string&) {
+    Content::AddSceneFilter([](Json& doc, const std::string&) {
         if (!P().any()) return;
         if (ApplyPending(doc)) P() = Pending{};
     });

@@ -3,6 +3,7 @@
 #include "app/BoardCommands.h"
 #include "app/FlowCommands.h"
 #include "app/ModuleWiring.h"
+#include "app/PassengerCommands.h"
 #include "app/ScenarioExtensions.h"
 #include "app/SoakCommand.h"
 #include "app/ViewCommands.h"
@@ -27,6 +28,7 @@ void RegisterAllTypes() {
     RegisterBoardCommands();
     RegisterFlowCommands();
     RegisterViewCommands();
+    RegisterPassengerCommands();
     RegisterSoakCommand();
 }
 

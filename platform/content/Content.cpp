@@ -18,7 +18,7 @@ namespace {
 struct State {
     std::string dir;
     std::vector<std::string> errors;
-    Content::SceneFilter filter;
+    std::vector<Content::SceneFilter> filters;
 };
 State& S() {
     static State s;
@@ -163,12 +163,13 @@ bool Content::BuildSceneOfBuild(int buildIndex) {
         Report(std::move(errors));
         return false;
     }
-    if (S().filter) S().filter(*doc, names[static_cast<size_t>(buildIndex)]);
+    for (const SceneFilter& filter : S().filters)
+        filter(*doc, names[static_cast<size_t>(buildIndex)]);
     return BuildScene(*doc, "scenes/" + names[static_cast<size_t>(buildIndex)] + ".json");
 }
 
-void Content::SetSceneFilter(SceneFilter filter) {
-    S().filter = std::move(filter);
+void Content::AddSceneFilter(SceneFilter filter) {
+    S().filters.push_back(std::move(filter));
 }
 
 }  // namespace ph

@@ -37,9 +37,10 @@ class Content {
                                                  std::vector<std::string>* errors = nullptr);
 
     // A hook that may rewrite a scene document after it is read and before it is built (the
-    // scenario runner's board commands replace a level's sessions this way). One at a time.
+    // scenario runner's board and floor commands replace a level's sessions or floor this way).
+    // Hooks run in the order they were added.
     using SceneFilter = std::function<void(Json& doc, const std::string& sceneName)>;
-    static void SetSceneFilter(SceneFilter filter);
+    static void AddSceneFilter(SceneFilter filter);
 };
 
 }  // namespace ph

@@ -49,7 +49,8 @@ class DesktopState : public EngineSystem {
         if (r.leaveFullscreen && window.fullscreen()) window.SetFullscreen(false);
         if (r.screenshot) screenshotPending = true;
         if (r.undo) PostGameOperation("GameManager", "ButtonBackPressed");
-        if (r.restart) PostGameOperation("GameManager", "ButtonRestartPresses");
+        if (r.restart && !PostGameOperation("GameManager", "ButtonRestartPresses"))
+            PostGameOperation("PassengerLevelManager", "RestartLevel");  // a passenger level
         if (r.minimized && !minimized) {
             minimized = true;
             Application::SetPaused(true);
