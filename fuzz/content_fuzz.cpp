@@ -42,10 +42,13 @@ void BuildScene(const Json& doc) {
     build.Scene(doc);
     if (!build.Finish() && build.AllErrors().empty()) std::abort();  // refused without a reason
     EveryErrorNamesTheFile(build.AllErrors(), "scenes/Fuzz.json");
-    // What was built goes again before the batch closes, so no Awake of it runs.
+    // What was built goes again before the batch closes, so no Awake of it runs (the fuzzer
+    // loads no scene, so every root that is not a template is the build's).
+    std::vector<GameObject*> roots;
     for (const auto& o : engine.objects())
-        if (o && !o->isTemplate() && o->scene() >= 0 && !o->transform().parent())
-            engine.DestroyImmediate(o.get());
+        if (o && !o->isTemplate() && !o->transform().parent()) roots.push_back(o.get());
+    for (GameObject* root : roots)
+        engine.DestroyImmediate(root);
     engine.EndBatch();
 }
 
