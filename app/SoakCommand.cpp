@@ -87,10 +87,8 @@ class Soak {
   private:
     int Pick(int n) { return static_cast<int>(rng_() % static_cast<unsigned>(n)); }
 
-    void Note(const std::string& action) {
-        trace_.push_back(action);
-        if (trace_.size() > 40) trace_.erase(trace_.begin());
-    }
+    // Keeps what was done since the board was loaded as the lines of a script that does the same.
+    void Note(const std::string& line) { trace_.push_back(line); }
 
     bool NewBoard() {
         ++boards_;
@@ -101,21 +99,25 @@ class Soak {
             const int count = std::min(SceneManager::sceneCountInBuildSettings() - 1, 20);
             scene = std::to_string(1 + (boards_ - 1) % std::max(count, 1));
             trace_.clear();
-            Note("load level " + scene);
+            Note("load " + scene);
+            Note("frames 1");
         } else {
-            QueueFamily(kFamilies[Pick(3)]);
+            trace_.clear();
+            const char* family = kFamilies[Pick(3)];
+            QueueFamily(family);
+            Note(std::string("family ") + family);
             const int sessions = 1 + Pick(3);
-            std::string rows;
             for (int k = 0; k < sessions; ++k) {
                 auto board = RandomBoard(rng_);
                 QueueSessionBoard(board);
+                Note("session");
                 for (const auto& r : board)
-                    rows += (rows.empty() ? "" : " / ") + r;
-                rows += k + 1 < sessions ? " ||" : "";
+                    Note(r);
+                Note("end");
             }
             scene = "Level01";
-            trace_.clear();
-            Note("load " + rows);
+            Note("load Level01");
+            Note("frames 1");
         }
         s_.Load(scene);
         s_.Frames(1);
@@ -238,34 +240,40 @@ class Soak {
                 down_ = false;
             }
         } else if (roll < 50) {
-            Note("undo");
+            Note("call GameManager.ButtonBackPressed");
+            Note("frames 1");
             Undo();
         } else if (roll < 53) {
             LevelManager* level = FindObjectOfType<LevelManager>();
             if (Pick(2)) {
-                Note("restart button");
+                Note("call GameManager.ButtonRestartPresses");
                 Call(game, "ButtonRestartPresses", [game] { game->ButtonRestartPresses(); });
             } else {
-                Note("restart session");
+                Note("call LevelManager.RestartCurrentSession");
                 Call(level, "RestartCurrentSession", [level] { level->RestartCurrentSession(); });
             }
             ++restarts_;
+            Note("frames 1");
             s_.Frames(1);
         } else if (roll < 56) {
+            const int frames = 1 + Pick(30);
             Note("pause");
+            Note("frames " + std::to_string(frames));
+            Note("resume");
             Application::SetPaused(true);
-            s_.Frames(1 + Pick(30));
+            s_.Frames(frames);
             Application::SetPaused(false);
             ++pauses_;
         } else if (roll < 59) {
             int minutes = Pick(2) ? 1 + Pick(90) : -(1 + Pick(30));
-            Note("clock " + std::to_string(minutes) + "m");
+            Note("clock " + std::string(minutes > 0 ? "+" : "") + std::to_string(minutes) + "m");
+            Note("frames 1");
             LocalClock::Advance(TimeSpan::FromMinutes(minutes));
             ++clocks_;
             s_.Frames(1);
         } else {
             int frames = 1 + Pick(Pick(4) ? 20 : 120);
-            Note("wait " + std::to_string(frames));
+            Note("frames " + std::to_string(frames));
             s_.Frames(frames);
         }
     }
@@ -313,7 +321,10 @@ class Soak {
         for (const auto& t : trace_)
             trace += "\n    " + t;
         s_.Fail("the board holds together",
-                broken_ + "; the actions since the board was loaded (the last 40):" + trace);
+                broken_ +
+                    "; a script of what was done since the board was loaded (it replays "
+                    "the same unless random colours or a restored board came before):" +
+                    trace);
         return false;
     }
 
