@@ -2,12 +2,16 @@
 
 #include "game/board/BoardGenerator.h"
 #include "game/board/BombControl.h"
+#include "game/board/BoxControl.h"
 #include "game/board/CageControl.h"
 #include "game/board/GridControl.h"
 #include "game/board/GridManager.h"
 #include "game/board/KeyControl.h"
+#include "game/board/PairTag.h"
+#include "game/board/PieceFade.h"
 #include "game/board/Scissors.h"
 #include "game/board/StoneControl.h"
+#include "game/board/TapTarget.h"
 #include "game/characters/AppearScript.h"
 #include "game/characters/CameraShake.h"
 #include "game/characters/CharacterControl.h"
@@ -29,6 +33,10 @@ void RegisterGameTypes() {
     TypeRegistry::Register<CageControl>();
     TypeRegistry::Register<KeyControl>();
     TypeRegistry::Register<StoneControl>();
+    TypeRegistry::Register<BoxControl>();
+    TypeRegistry::Register<PairTag>();
+    TypeRegistry::Register<PieceFade>();
+    TypeRegistry::Register<TapTarget>();
     TypeRegistry::Register<Scissors>();
     TypeRegistry::Register<CharacterControl>();
     TypeRegistry::Register<AppearScript>();
