@@ -5,6 +5,9 @@
 #include "app/ScenarioExtensions.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/Desktop.h"
+#include "platform/sdl/GlWindow.h"
+
+#include <SDL.h>
 
 namespace ph {
 namespace {
@@ -31,6 +34,31 @@ AppWindow DesktopWindow() {
 }
 
 void RegisterDesktopCommands() {
+    // Another window shape (a phone's, say) for the screenshots that follow; the game's picture
+    // follows at the next frame.
+    ScenarioExtensions::AddCommand(
+        {"window", "window <width> <height>",
+         "resize the window to width x height points (in the window; headless runs skip it)", false,
+         [](Scenario&, const ScenarioLine& line) {
+             int size[2] = {0, 0};
+             for (size_t i = 0; i < 2 && line.args.size() == 2; ++i) {
+                 try {
+                     size_t used = 0;
+                     size[i] = std::stoi(line.args[i], &used);
+                     if (used != line.args[i].size()) size[i] = 0;
+                 } catch (const std::exception&) {
+                 }
+             }
+             if (size[0] < 64 || size[1] < 64 || size[0] > 8192 || size[1] > 8192)
+                 throw WrongCommand("usage: window <width> <height> (64 to 8192 points each)");
+             GlWindow* window = Desktop::window();
+             if (!window) {
+                 Log::Info("window: skipped, there is no window");
+                 return;
+             }
+             SDL_SetWindowSize(window->sdl(), size[0], size[1]);
+             SDL_PumpEvents();
+         }});
     ScenarioExtensions::AddCommand(
         {"screenshot", "screenshot <file.png>",
          "save the last drawn frame as a PNG (in the window; headless runs skip it)", false,
