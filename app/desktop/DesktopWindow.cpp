@@ -3,11 +3,10 @@
 #include "app/AppOptions.h"
 #include "app/Scenario.h"
 #include "app/ScenarioExtensions.h"
+#include "app/ViewCommands.h"
 #include "platform/core/Log.h"
+#include "platform/core/Screen.h"
 #include "platform/sdl/Desktop.h"
-#include "platform/sdl/GlWindow.h"
-
-#include <SDL.h>
 
 namespace ph {
 namespace {
@@ -34,43 +33,32 @@ AppWindow DesktopWindow() {
 }
 
 void RegisterDesktopCommands() {
-    // Another window shape (a phone's, say) for the screenshots that follow; the game's picture
-    // follows at the next frame.
+    // In the window a script's screen size is the window's.
+    SetScenarioScreenHook([](int width, int height) {
+        if (Desktop::isOpen())
+            Desktop::ResizeWindow(width, height);
+        else
+            Screen::SetSize(width, height);
+    });
     ScenarioExtensions::AddCommand(
-        {"window", "window <width> <height>",
-         "resize the window to width x height points (in the window; headless runs skip it)", false,
-         [](Scenario&, const ScenarioLine& line) {
-             int size[2] = {0, 0};
-             for (size_t i = 0; i < 2 && line.args.size() == 2; ++i) {
-                 try {
-                     size_t used = 0;
-                     size[i] = std::stoi(line.args[i], &used);
-                     if (used != line.args[i].size()) size[i] = 0;
-                 } catch (const std::exception&) {
-                 }
-             }
-             if (size[0] < 64 || size[1] < 64 || size[0] > 8192 || size[1] > 8192)
-                 throw WrongCommand("usage: window <width> <height> (64 to 8192 points each)");
-             GlWindow* window = Desktop::window();
-             if (!window) {
-                 Log::Info("window: skipped, there is no window");
-                 return;
-             }
-             SDL_SetWindowSize(window->sdl(), size[0], size[1]);
-             SDL_PumpEvents();
-         }});
-    ScenarioExtensions::AddCommand(
-        {"screenshot", "screenshot <file.png>",
-         "save the last drawn frame as a PNG (in the window; headless runs skip it)", false,
-         [](Scenario& s, const ScenarioLine& line) {
-             if (line.args.size() != 1) throw WrongCommand("screenshot needs one file name");
+        {"screenshot", "screenshot <file.png> [protanopia|deuteranopia|tritanopia]",
+         "save the last drawn frame as a PNG, optionally as eyes with that colour-vision "
+         "deficiency see it (in the window; headless runs skip it)",
+         false, [](Scenario& s, const ScenarioLine& line) {
+             if (line.args.empty() || line.args.size() > 2)
+                 throw WrongCommand(
+                     "usage: screenshot <file.png> [protanopia|deuteranopia|tritanopia]");
              std::string path = Unquote(line.args[0]);
+             ColorVision vision = ColorVision::Normal;
+             if (line.args.size() == 2 && !ColorVisionFromName(line.args[1], vision))
+                 throw WrongCommand("unknown colour vision \"" + line.args[1] +
+                                    "\" (protanopia, deuteranopia, tritanopia)");
              if (!Desktop::isOpen()) {
                  Log::Info("screenshot " + path + ": skipped, there is no window");
                  return;
              }
              std::string error;
-             if (Desktop::SaveScreenshot(path, error))
+             if (Desktop::SaveScreenshot(path, error, vision))
                  Log::Info("Screenshot saved to " + path);
              else
                  s.Problem("screenshot " + path + ": " + error);
