@@ -4,28 +4,14 @@
 #include <sstream>
 
 #include "PixelTest.h"
-#include "app/RegisterAllTypes.h"
 #include "app/Scenario.h"
 #include "app/ScenarioTargets.h"
-#include "platform/content/Content.h"
 
 namespace ph::test {
 namespace {
 
-class ObstacleRenderTest : public PixelTest {
+class ObstacleRenderTest : public GameContentTest {
   protected:
-    void SetUp() override {
-        PixelTest::SetUp();
-        if (IsSkipped()) return;
-        static bool registered = (RegisterAllTypes(), true);
-        (void)registered;
-        Content::Close();
-        ASSERT_TRUE(Content::Open(PAIRHOP_CONTENT_DIR)) << "the game's content does not open";
-    }
-    void TearDown() override {
-        PixelTest::TearDown();
-        Content::Close();
-    }
     void Play(const std::string& text) {
         std::ostringstream out, err;
         Scenario s(out, err);
