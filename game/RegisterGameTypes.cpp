@@ -15,6 +15,8 @@
 #include "game/characters/AppearScript.h"
 #include "game/characters/CameraShake.h"
 #include "game/characters/CharacterControl.h"
+#include "game/economy/DemoResultDisplayController.h"
+#include "game/economy/DemoScript.h"
 #include "game/economy/LivesManager.h"
 #include "game/economy/MoneyManager.h"
 #include "game/flow/DataManager.h"
@@ -30,9 +32,15 @@
 #include "game/passenger/PassengerManager.h"
 #include "game/passenger/SortPoint.h"
 #include "game/passenger/SorterPath.h"
+#include "game/sound/GameSetting.h"
 #include "game/sound/SoundManager.h"
+#include "game/ui/GameOverPanelControl.h"
 #include "game/ui/HardLevelObjControl.h"
 #include "game/ui/LevelSesssionUIControl.h"
+#include "game/ui/LivesHudControl.h"
+#include "game/ui/UIAppearScript.h"
+#include "game/ui/UIBoune.h"
+#include "game/ui/WinPanelControl.h"
 
 namespace ph {
 
@@ -60,6 +68,14 @@ void RegisterGameTypes() {
     TypeRegistry::Register<SoundManager>();
     TypeRegistry::Register<LevelSesssionUIControl>();
     TypeRegistry::Register<HardLevelObjControl>();
+    TypeRegistry::Register<DemoScript>();
+    TypeRegistry::Register<DemoResultDisplayController>();
+    TypeRegistry::Register<GameSetting>();
+    TypeRegistry::Register<WinPanelControl>();
+    TypeRegistry::Register<GameOverPanelControl>();
+    TypeRegistry::Register<LivesHudControl>();
+    TypeRegistry::Register<UIBoune>();
+    TypeRegistry::Register<UIAppearScript>();
     RegisterBoardGenerator();
     TypeRegistry::Register<GridManagerQueue>();
     TypeRegistry::Register<GridFloor>();
