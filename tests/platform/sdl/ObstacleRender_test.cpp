@@ -46,13 +46,14 @@ const Color kPairCyan{0.18f, 0.89f, 0.96f, 1};
 const Color kCageMetal{0.37f, 0.53f, 0.69f, 1};
 
 TEST_F(ObstacleRenderTest, TheBombCountTheKeyAndTheCageBarsShowOnTheBoard) {
-    Play("family VariousObjects\n"
-         "session camSize=3\n"
-         "Rc R Gk\n"
-         "Bb3 Bb2 G\n"
-         "end\n"
-         "load Level01\n"
-         "frames 20\n");
+    Play(
+        "family VariousObjects\n"
+        "session camSize=3\n"
+        "Rc R Gk\n"
+        "Bb3 Bb2 G\n"
+        "end\n"
+        "load Level01\n"
+        "frames 20\n");
     Picture before = LastPicture();
     before.Dump("obstacles-before");
 
