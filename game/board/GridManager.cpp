@@ -194,10 +194,22 @@ void GridManager::ResetSelection() {
 }
 
 void GridManager::AbandonSelection() {
-    for (const auto& cell : selectedGrids)
-        if (cell && cell->withCharacter) Unselect(FigureOf(*cell));
+    for (const auto& cell : selectedGrids) {
+        if (!cell) continue;
+        CharacterControl* figure = FigureOf(*cell);
+        // A figure already cut away only loses its highlight: it stands up again when undo
+        // brings it back.
+        if (figure) figure->SetUnSelected(!cell->withCharacter);
+    }
     TouchStartOver();
     DropLine();
+}
+
+bool GridManager::SelectionStillStands() const {
+    if (!startGrid || !Contains(Grids, startGrid.get())) return false;
+    for (const auto& cell : selectedGrids)
+        if (!cell || !cell->withCharacter) return false;
+    return true;
 }
 
 void GridManager::CrashReaction(GridControl& target) {
@@ -365,12 +377,12 @@ void GridManager::Release() {
 
 void GridManager::Update() {
     if (!isGameStarted || isInExecution) return;
-    // A selection on a session that was replaced (a restart or a skip while the finger was down
-    // or a lone start waited for a second tap) can never go on: its cells slide away and are
-    // destroyed, and a move made of them would leave dead cells in the undo history. It ends
-    // quietly.
-    if (isSelectedFirstGrid && (!startGrid || !Contains(Grids, startGrid.get())))
-        AbandonSelection();
+    // A selection that lost its ground can never go on, and it ends quietly: its session was
+    // replaced (a restart or a skip while the finger was down or a lone start waited for a
+    // second tap: its cells slide away and die, and a move made of them would leave dead cells
+    // in the undo history), or on a button board the scissors of an earlier move reached one of
+    // its figures while the finger was down (a move of it would count that figure twice).
+    if (isSelectedFirstGrid && !SelectionStillStands()) AbandonSelection();
     if (!isSelectedFirstGrid) {
         if (Input::GetMouseButtonDown(0)) TouchBegin();
     } else if (Input::GetMouseButtonDown(0)) {

@@ -141,6 +141,9 @@ class GridManager : public Component {
     void ResetSelection();
     // Ends a selection under way: every highlighted figure lets go, no start cell, no line.
     void AbandonSelection();
+    // False once the selection's start cell is not of the current session or one of its cells no
+    // longer holds a figure on the board.
+    bool SelectionStillStands() const;
     void CrashReaction(GridControl& target);
     CharacterControl* FigureOf(GridControl& cell) const;
     void TouchBegin();
