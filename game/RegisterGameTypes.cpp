@@ -2,12 +2,16 @@
 
 #include "game/board/BoardGenerator.h"
 #include "game/board/BombControl.h"
+#include "game/board/BoxControl.h"
 #include "game/board/CageControl.h"
 #include "game/board/GridControl.h"
 #include "game/board/GridManager.h"
 #include "game/board/KeyControl.h"
+#include "game/board/PairTag.h"
+#include "game/board/PieceFade.h"
 #include "game/board/Scissors.h"
 #include "game/board/StoneControl.h"
+#include "game/board/TapTarget.h"
 #include "game/characters/AppearScript.h"
 #include "game/characters/CameraShake.h"
 #include "game/characters/CharacterControl.h"
@@ -22,6 +26,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/Landing.h"
 #include "game/flow/LevelManager.h"
+#include "game/flow/SceneFallback.h"
 #include "game/passenger/FloorGenerator.h"
 #include "game/passenger/GridFloor.h"
 #include "game/passenger/GridManagerQueue.h"
@@ -56,6 +61,10 @@ void RegisterGameTypes() {
     TypeRegistry::Register<CageControl>();
     TypeRegistry::Register<KeyControl>();
     TypeRegistry::Register<StoneControl>();
+    TypeRegistry::Register<BoxControl>();
+    TypeRegistry::Register<PairTag>();
+    TypeRegistry::Register<PieceFade>();
+    TypeRegistry::Register<TapTarget>();
     TypeRegistry::Register<Scissors>();
     TypeRegistry::Register<CharacterControl>();
     TypeRegistry::Register<AppearScript>();
@@ -96,6 +105,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<IconControl>();
     TypeRegistry::Register<LevelGenerator>();
     TypeRegistry::Register<InputControl>();
+    RegisterSceneFallback();
 }
 
 }  // namespace ph
