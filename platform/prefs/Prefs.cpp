@@ -21,6 +21,7 @@ struct Store {
     std::string path;       // empty while memory-only
     std::string openError;  // why the last Open left the store memory-only
     bool dirty = false;
+    Prefs::SavedListener onSaved;
 };
 
 Store& S() {
@@ -146,8 +147,11 @@ PrefsResult Prefs::Flush() {
         return {false, "preferences are memory-only: " + why};
     }
     if (!s.dirty) return {};
-    PrefsResult r = WriteFileAtomically(s.path, EncodePrefs(s.values));
-    if (r.ok) s.dirty = false;
+    const std::string bytes = EncodePrefs(s.values);
+    PrefsResult r = WriteFileAtomically(s.path, bytes);
+    if (!r.ok) return r;
+    s.dirty = false;
+    if (s.onSaved) s.onSaved(s.path, bytes);
     return r;
 }
 
@@ -197,8 +201,12 @@ const PrefsMap& Prefs::values() {
 nlohmann::json Prefs::ToJson() {
     nlohmann::json out = nlohmann::json::object();
     for (const auto& [key, value] : S().values)
-        std::visit([&out, &key](const auto& v) { out[key] = v; }, value);
+        std::visit([&out, &name = key](const auto& v) { out[name] = v; }, value);
     return out;
+}
+
+void Prefs::SetSavedListener(SavedListener listener) {
+    S().onSaved = std::move(listener);
 }
 
 }  // namespace ph

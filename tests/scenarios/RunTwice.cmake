@@ -1,9 +1,10 @@
 # Runs one scenario twice with the same seed, each in a fresh data directory, and fails unless
-# both runs succeed and print exactly the same output.
+# both runs succeed and print exactly the same output. RUNNER, when set, runs PAIRHOP (node for
+# the browser build).
 foreach(run 1 2)
   file(REMOVE_RECURSE ${DATA}-${run})
   file(MAKE_DIRECTORY ${DATA}-${run})
-  execute_process(COMMAND ${PAIRHOP} --headless --script ${SCRIPT} --data-dir ${DATA}-${run} --seed 1
+  execute_process(COMMAND ${RUNNER} ${PAIRHOP} --headless --script ${SCRIPT} --data-dir ${DATA}-${run} --seed 1
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out${run} ERROR_QUIET)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${SCRIPT}: run ${run} exited with ${rc}")
