@@ -17,11 +17,12 @@ namespace {
 constexpr const char* kPrefsKey = "pairhop.prefs.json";
 
 // The browser may refuse storage at any call (switched off, a private window that is full), so
-// each one catches and keeps the reason for the next call to read.
+// each one catches and keeps the reason for the next call to read. (JavaScript: not formatted.)
+// clang-format off
 EM_JS(int, StorageRead, (const char* key, char* out, int capacity), {
     try {
         var value = window.localStorage.getItem(UTF8ToString(key));
-        if (value == = null) return -1;
+        if (value === null) return -1;
         var need = lengthBytesUTF8(value) + 1;
         if (need <= capacity) stringToUTF8(value, out, capacity);
         return need;
@@ -46,6 +47,7 @@ EM_JS(int, StorageError, (char* out, int capacity), {
     stringToUTF8(text, out, capacity);
     return 0;
 });
+// clang-format on
 
 std::string LastError() {
     char text[256];
