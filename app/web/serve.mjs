@@ -21,6 +21,10 @@ const kTypes = {
 export function startServer(folder, port = 0) {
   const root = resolve(folder);
   const server = createServer((request, response) => {
+    if (request.method !== 'GET' && request.method !== 'HEAD') {
+      response.writeHead(405, { Allow: 'GET, HEAD' }).end();
+      return;
+    }
     let path;
     try {
       path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
@@ -38,10 +42,6 @@ export function startServer(folder, port = 0) {
       } catch {
         size = -1;
       }
-    }
-    if (request.method !== 'GET' && request.method !== 'HEAD') {
-      response.writeHead(405, { Allow: 'GET, HEAD' }).end();
-      return;
     }
     if (size < 0) {
       response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');

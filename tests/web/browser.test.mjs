@@ -10,11 +10,10 @@
 // $PAIRHOP_NODE_MODULES, which scripts/web fills from tests/web/package-lock.json.
 import test from 'node:test';
 import assert from 'node:assert/strict';
-import { createRequire } from 'node:module';
-import { accessSync, constants, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { delimiter, dirname, join, resolve } from 'node:path';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { launchChromium, loadPuppeteer } from './chromium.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const [pageDir, outDir] = process.argv.slice(2).map((p) => resolve(p));
@@ -22,28 +21,8 @@ if (!pageDir || !outDir) {
   console.error('usage: node browser.test.mjs <page folder> <output folder>');
   process.exit(2);
 }
-const modules = process.env.PAIRHOP_NODE_MODULES;
-if (!modules) {
-  console.error('PAIRHOP_NODE_MODULES must name the folder with puppeteer-core (scripts/web installs it)');
-  process.exit(2);
-}
-const puppeteer = createRequire(join(modules, 'x.js'))('puppeteer-core');
+const puppeteer = loadPuppeteer();
 const { startServer } = await import(join(here, '../../app/web/serve.mjs'));
-
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(delimiter)) {
-    for (const name of ['chromium', 'chromium-browser']) {
-      try {
-        accessSync(join(dir, name), constants.X_OK);
-        return join(dir, name);
-      } catch {
-        // not here
-      }
-    }
-  }
-  throw new Error('no chromium on PATH (set CHROMIUM to the browser to use)');
-}
 
 // The first level's solution, as the level01 scenario plays it: one list of moves per session.
 function levelMoves() {
@@ -65,17 +44,9 @@ const percentile = (list, p) => {
 
 test('the page plays in a headless browser and keeps its progress', async (t) => {
   mkdirSync(outDir, { recursive: true });
-  const profile = mkdtempSync(join(tmpdir(), 'pairhop-browser-'));
   const { server, url } = await startServer(pageDir);
-  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync',
-                // WebGL 2 in software: this is our own page, so the weaker isolation is fine.
-                '--enable-unsafe-swiftshader',
-                // As on a phone: sound may start only after the player touches the page.
-                '--autoplay-policy=user-gesture-required'];
-  if (process.getuid?.() === 0) args.push('--no-sandbox');  // chromium will not start as root without it
-  const browser = await puppeteer.launch({ executablePath: findChromium(), headless: true,
-                                           userDataDir: profile, args });
+  // As on a phone: sound may start only after the player touches the page.
+  const browser = await launchChromium(puppeteer, ['--autoplay-policy=user-gesture-required']);
   const problems = [];
   try {
     const page = await browser.newPage();
@@ -112,12 +83,13 @@ test('the page plays in a headless browser and keeps its progress', async (t) =>
       assert.ok(Array.isArray(p), `${cell} has no place on screen: ${JSON.stringify(p)}`);
       return { x: p[0], y: p[1] };
     };
-    const mouseDrag = async (a, b) => {
+    const mouseDrag = async (a, b, shot) => {
       await page.mouse.move(a.x, a.y);
       await page.mouse.down();
       await frames(3);
       await page.mouse.move(b.x, b.y, { steps: 4 });
       await frames(3);
+      if (shot) await page.screenshot({ path: join(outDir, shot) });  // the pair selected
       await page.mouse.up();
     };
     const touchDrag = async (a, b) => {
@@ -128,8 +100,8 @@ test('the page plays in a headless browser and keeps its progress', async (t) =>
       await frames(3);
       await page.touchscreen.touchEnd();
     };
-    const play = async ([from, to], drag) => {
-      await drag(await where(from), await where(to));
+    const play = async ([from, to], drag, shot) => {
+      await drag(await where(from), await where(to), shot);
       await until(`${from} to leave`, async () => (await value(`GridControl@${from}.withCharacter`)) === false);
     };
 
@@ -165,7 +137,7 @@ test('the page plays in a headless browser and keeps its progress', async (t) =>
       await page.evaluate(() => Module.SDL2.audioContext.suspend());
       await until('the sound to wait', async () =>
         (await page.evaluate(() => Module.SDL2.audioContext.state)) === 'suspended', 5000);
-      await play(sessions[0][0], mouseDrag);
+      await play(sessions[0][0], mouseDrag, 'level01-drag.png');
       await until('the money to show 10', async () => (await value('Text@Amount.text')) === '10');
       // Three seconds of the first level's board for the figures.
       await frames(180);
@@ -226,6 +198,5 @@ test('the page plays in a headless browser and keeps its progress', async (t) =>
   } finally {
     await browser.close();
     server.close();
-    rmSync(profile, { recursive: true, force: true });
   }
 });
