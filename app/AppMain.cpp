@@ -24,7 +24,7 @@
 namespace ph {
 namespace {
 
-int RunScript(const std::string& path) {
+int RunScript(const std::string& path, bool digestAtEnd) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         std::cerr << "pairhop: cannot read the script " << path << "\n";
@@ -33,6 +33,7 @@ int RunScript(const std::string& path) {
     std::stringstream text;
     text << in.rdbuf();
     Scenario scenario(std::cout, std::cerr);
+    scenario.digestAtEnd = digestAtEnd;
     return scenario.Run(text.str(), path);
 }
 
@@ -77,7 +78,7 @@ int Play(const AppOptions& options, const AppWindow* window) {
     }
     int code = 0;
     if (!options.script.empty()) {
-        code = RunScript(options.script);
+        code = RunScript(options.script, options.digest);
     } else if (window) {
         if (options.scene.empty() && !Engine::Get().LoadSceneNow(0)) return 1;
         code = window->play(options);

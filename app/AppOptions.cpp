@@ -24,6 +24,8 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& out, std::st
             out.help = true;
         } else if (a == "--headless") {
             out.headless = true;
+        } else if (a == "--digest") {
+            out.digest = true;
         } else if (a == "--scene") {
             if (!value(out.scene)) return false;
         } else if (a == "--data-dir") {
@@ -66,6 +68,7 @@ void PrintAppHelp(std::ostream& out) {
            "  --frames N          without a script: run N frames, then quit (headless default 60)\n"
            "  --screenshot FILE   in the window: save the last frame as a PNG when the run ends\n"
            "  --content DIR       read the game's content from DIR\n"
+           "  --digest            with --script: print the world digest when the script ends\n"
            "  --help              this text\n"
            "\n"
            "scenario scripts: one command a line, '#' starts a comment, frames are 1/60 s.\n";
@@ -78,10 +81,12 @@ void PrintAppHelp(std::ostream& out) {
         else
             out << "  " << c.usage << "\n  " << std::string(width + 2, ' ') << help << "\n";
     }
-    out << "objects are found by name or path: the current session first, then the scene, then\n"
-           "persistent objects, inactive ones too; <Type>@<object> is the component on that "
-           "object\n"
-           "or else the first one below it; values are written as dump prints them.\n";
+    out << "objects are found by name or path: the current session first (a path that starts\n"
+           "with its name, Session2/r0c1, reaches its live copy, never the hidden authored one),\n"
+           "then the scene, then persistent objects, inactive ones too; <Type>@<object> is the\n"
+           "component on that object or else the first one below it; values are written as dump\n"
+           "prints them, and every dump also says whether the component is `enabled`. A line\n"
+           "game code logs as \"Exception in ...\" fails the script.\n";
     for (const auto& line : ScenarioExtensions::HelpLines())
         out << line << "\n";
 }

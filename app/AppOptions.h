@@ -17,6 +17,7 @@ struct AppOptions {
     std::string contentDir;  // empty: the content folder the build was made from
     int frames = -1;         // without a script: frames to run (-1: headless 60, windowed all)
     std::string screenshot;  // windowed: a PNG of the last frame, written at the end of the run
+    bool digest = false;     // with a script: print the world digest when it ends
 };
 
 // Parses argv; false with the reason in `error` for an unknown or incomplete option.

@@ -76,7 +76,7 @@ Component* ResolveTarget(Scenario& s, const ComponentTarget& t) {
         s.Problem(why);
         return nullptr;
     }
-    if (!t.path.empty()) {
+    if (!t.path.empty() && t.path[0] != "enabled") {
         auto names = t.type->fieldNames(*c);
         if (std::find(names.begin(), names.end(), t.path[0]) == names.end()) {
             std::string list;
@@ -180,6 +180,7 @@ void RegisterBuiltinScenarioCommands() {
     static bool done = false;
     if (done) return;
     done = true;
+    RegisterObservationCommands();
     Add("load", "load <build number|scene name>",
         "load a scene now (after the boot scene, as after a boot); no frame runs",
         [](Scenario& s, const ScenarioLine& l) {
@@ -280,7 +281,7 @@ void RegisterBuiltinScenarioCommands() {
             NeedArgs(l, 1, 1, "dump <Type>[@<object>]");
             ComponentTarget t = ParseTarget(l.args[0], false);
             if (Component* c = ResolveTarget(s, t))
-                s.Print(Json{{t.type->name, t.type->dump(*c)}}.dump());
+                s.Print(Json{{t.type->name, ScriptDump(*c)}}.dump());
         });
     Add("set", "set <Type>[@<object>].<field> <value>", "write a reflected field",
         [](Scenario& s, const ScenarioLine& l) {
@@ -290,6 +291,12 @@ void RegisterBuiltinScenarioCommands() {
             Component* c = ResolveTarget(s, t);
             if (!c) return;
             Json value = ParseScenarioValue(TextAfterWords(l, 1));
+            if (t.path[0] == "enabled") {  // every component's switch, beside its fields
+                if (t.path.size() != 1 || !value.is_boolean())
+                    throw WrongCommand("enabled is true or false");
+                c->enabled = value.get<bool>();
+                return;
+            }
             Json top = t.type->dump(*c)[t.path[0]];
             SetAtPath(top, t.path, 1, value);
             ScriptLoadContext ctx;
@@ -328,7 +335,7 @@ void RegisterBuiltinScenarioCommands() {
             Component* c = ResolveTarget(s, t);
             if (!c) return;
             std::string why;
-            std::optional<Json> got = ValueAtPath(t.type->dump(*c), t.path, why);
+            std::optional<Json> got = ValueAtPath(ScriptDump(*c), t.path, why);
             if (!got) return s.Fail(expected, why);
             if (!CompareValues(*got, op, want)) s.Fail(expected, got->dump());
         });

@@ -1,8 +1,11 @@
 #include "app/RegisterAllTypes.h"
 
 #include "app/BoardCommands.h"
+#include "app/FlowCommands.h"
 #include "app/ModuleWiring.h"
+#include "app/PassengerCommands.h"
 #include "app/ScenarioExtensions.h"
+#include "app/ViewCommands.h"
 #include "app/demo/DemoTypes.h"
 #include "game/RegisterGameTypes.h"
 #include "platform/core/TypeInfo.h"
@@ -22,6 +25,9 @@ void RegisterAllTypes() {
     RegisterDemoTypes();
     RegisterGameTypes();
     RegisterBoardCommands();
+    RegisterFlowCommands();
+    RegisterViewCommands();
+    RegisterPassengerCommands();
 }
 
 }  // namespace ph

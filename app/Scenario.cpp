@@ -5,6 +5,10 @@
 
 #include "app/ScenarioExtensions.h"
 #include "app/ScenarioTargets.h"
+#include "app/WorldDigest.h"
+#include "platform/audio/AudioRecorder.h"
+#include "platform/services/Haptics.h"
+#include "platform/core/Time.h"
 #include "platform/content/Content.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -60,6 +64,23 @@ bool LoadSceneAfterBoot(const std::string& sceneArg, std::string& why) {
     return loadNow(index);
 }
 
+void ObservationWindow::Reset(size_t now) {
+    from = checkedAt = now;
+    checkedFrame = Time::frameCount();
+}
+
+std::pair<size_t, size_t> ObservationWindow::Take(size_t now) {
+    long frame = Time::frameCount();
+    if (frame != checkedFrame) {
+        from = checkedAt;
+        checkedFrame = frame;
+    }
+    checkedAt = now;
+    // A record that was cleared (an engine reset) starts over.
+    if (from > now) from = 0;
+    return {from, now};
+}
+
 Scenario::Scenario(std::ostream& out, std::ostream& err) : out_(out), err_(err) {
     RegisterBuiltinScenarioCommands();
 }
@@ -68,7 +89,9 @@ int Scenario::Run(const std::string& text, const std::string& fileName) {
     RegisterBuiltinScenarioCommands();
     fileName_ = fileName;
     failed_ = stopped_ = false;
-    logMark = Log::Lines().size();
+    logMark = exceptionMark_ = Log::Lines().size();
+    soundWindow.Reset(AudioRecorder::Plays().size());
+    hapticWindow.Reset(Haptics::playedCount());
     int badLine = 0;
     std::vector<ScenarioLine> lines;
     try {
@@ -95,11 +118,22 @@ int Scenario::Run(const std::string& text, const std::string& fileName) {
             line_ = nullptr;
             return kWrong;
         }
+        CheckForExceptions();
         if (stopped_) break;
     }
     line_ = nullptr;
+    if (digestAtEnd && !stopped_) Print(DigestWorld().Line());
     out_.flush();
     return failed_ ? kFailed : kPassed;
+}
+
+void Scenario::CheckForExceptions() {
+    const auto& lines = Log::Lines();
+    if (exceptionMark_ > lines.size()) exceptionMark_ = 0;  // the log was cleared
+    for (size_t i = exceptionMark_; i < lines.size(); ++i)
+        if (lines[i].level == Log::Level::Error && lines[i].text.rfind("Exception in ", 0) == 0)
+            Problem("game code threw: " + lines[i].text);
+    exceptionMark_ = lines.size();
 }
 
 void Scenario::Frames(int n) {

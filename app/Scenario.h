@@ -4,12 +4,26 @@
 // language; game code adds commands through ScenarioExtensions.
 #include <iosfwd>
 #include <string>
+#include <utility>
 
 #include "app/ScenarioScript.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Math.h"
 
 namespace ph {
+
+// The stretch of a record (sounds played, vibrations felt) that one check looks at: what came
+// since the previous check. Checks made at the same moment (no frame between them) share one
+// stretch, so several sounds of one move can each be checked.
+struct ObservationWindow {
+    size_t from = 0;
+    size_t checkedAt = 0;
+    long checkedFrame = -1;
+    // Starts watching at `now` (the record's current size).
+    void Reset(size_t now);
+    // The [from, to) indexes of this check for a record that holds `now` entries.
+    std::pair<size_t, size_t> Take(size_t now);
+};
 
 class Scenario {
   public:
@@ -50,8 +64,16 @@ class Scenario {
     const std::string& fileName() const { return fileName_; }
     // Index into Log::Lines() from which `expect-log` searches.
     size_t logMark = 0;
+    // What `expect-sound` and `expect-haptic` look at.
+    ObservationWindow soundWindow;
+    ObservationWindow hapticWindow;
+    // Print the world digest when the script ends (determinism runs compare it).
+    bool digestAtEnd = false;
 
   private:
+    // Fails the script for every "Exception in …" line game code logged since the last look.
+    void CheckForExceptions();
+
     std::ostream& out_;
     std::ostream& err_;
     std::string fileName_;
@@ -59,6 +81,7 @@ class Scenario {
     bool failed_ = false;
     bool stopped_ = false;
     Vector2 lastTouch_{0, 0};
+    size_t exceptionMark_ = 0;
 };
 
 // Loads a scene the way the app starts one: the boot scene (0) first if it has not been loaded

@@ -60,5 +60,7 @@ class ScenarioExtensions {
 // Registers the commands of the scenario language; only the first call does anything, so game
 // commands added later may replace built-ins.
 void RegisterBuiltinScenarioCommands();
+// The commands that check sounds, vibrations and the world digest (part of the built-ins).
+void RegisterObservationCommands();
 
 }  // namespace ph

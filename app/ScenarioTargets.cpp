@@ -125,6 +125,12 @@ Component* FindTargetComponent(const ComponentTarget& t, std::string& why) {
     return nullptr;
 }
 
+Json ScriptDump(Component& c) {
+    Json j = c.type().dump(c);
+    if (j.is_object()) j["enabled"] = c.isEnabled();
+    return j;
+}
+
 int CountLiveComponents(const TypeInfo& type) {
     int n = 0;
     for (const auto& o : Engine::Get().objects()) {

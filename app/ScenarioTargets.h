@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
 
 namespace ph {
@@ -32,6 +33,9 @@ ComponentTarget ParseTarget(std::string_view word, bool wantField);
 // The component a target names: the one on the object (or the first among its descendants), or
 // the single one in the loaded scenes. Null with the reason in `why`.
 Component* FindTargetComponent(const ComponentTarget& target, std::string& why);
+
+// A component as scripts see it: its field list, then whether it is `enabled`.
+Json ScriptDump(Component& c);
 
 // Components of `type` that are live (enabled, on an object active in the hierarchy, not being
 // destroyed) in the loaded scenes and among persistent objects.

@@ -41,7 +41,9 @@ void CageControl::CageBack() {
     parentGrid->CageBack();
 }
 
+// The piece is held by handle: one that went with its cell ends the flight quietly.
 Routine CageControl::MovePieceCoro(Ref<GameObject> piece, Vector3 tarPos, float Speed) {
+    if (!piece) co_return;
     Vector3 start = piece->transform().position();
     float dist = math::Distance(tarPos, start);
     float step = dist > 0 ? Speed / dist * Time::fixedDeltaTime() : 2.0f;
@@ -49,6 +51,7 @@ Routine CageControl::MovePieceCoro(Ref<GameObject> piece, Vector3 tarPos, float 
     for (;;) {
         piece->transform().SetPosition(math::Lerp(start, tarPos, t));
         co_await NextPhysicsStep{};
+        if (!piece) co_return;
         if (t <= 1)
             t += step;
         else

@@ -38,6 +38,29 @@ void Unselect(CharacterControl* figure) {
     if (figure) figure->SetUnSelected(false);
 }
 
+// The turn of the scissors about the vertical axis for a selection's direction, in radians: their
+// forward axis then points back towards the start cell.
+float ScissorsYaw(GridDirection d) {
+    switch (d) {
+        case GridDirection::Backward:
+            return 0;
+        case GridDirection::Left:
+            return 1.5707964f;
+        case GridDirection::Right:
+            return -1.5707964f;
+        case GridDirection::ForwardLeft:
+            return 2.3561945f;
+        case GridDirection::ForwardRight:
+            return 3.9269907f;
+        case GridDirection::BackwardLeft:
+            return 0.7853982f;
+        case GridDirection::BackwardRight:
+            return -0.7853982f;
+        default:
+            return 3.1415927f;  // None and Forward
+    }
+}
+
 // The figure of a cell the group resolution works on. A cell without one is a fault of the level
 // data: it is reported as an error, never followed as a null pointer.
 CharacterControl& FigureIn(GridControl& cell) {
@@ -428,32 +451,7 @@ void GridManager::GroupCoro() {
         }
     } else if (n > 0) {
         GameObject* scissors = Instantiate(scissorsObj->gameObject());
-        float angle = 3.1415927f;
-        switch (currentMovingDirection) {
-            case GridDirection::Backward:
-                angle = 0;
-                break;
-            case GridDirection::Left:
-                angle = 1.5707964f;
-                break;
-            case GridDirection::Right:
-                angle = -1.5707964f;
-                break;
-            case GridDirection::ForwardLeft:
-                angle = 2.3561945f;
-                break;
-            case GridDirection::ForwardRight:
-                angle = 3.9269907f;
-                break;
-            case GridDirection::BackwardLeft:
-                angle = 0.7853982f;
-                break;
-            case GridDirection::BackwardRight:
-                angle = -0.7853982f;
-                break;
-            default:
-                break;
-        }
+        float angle = ScissorsYaw(currentMovingDirection);
         scissors->transform().SetRotation(
             math::AngleAxis(angle * math::kRad2Deg, Vector3(0, 1, 0)));
         scissors->transform().SetPosition(selectedGrids[0]->transform().position() +

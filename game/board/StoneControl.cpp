@@ -19,7 +19,7 @@ void StoneControl::SetGrids() {
 Routine StoneControl::StoneBroken(float delayTime) {
     co_await Seconds{delayTime};
     for (const auto& cell : relatedGrids)
-        cell->SetUnstone();
+        if (cell) cell->SetUnstone();  // a cell gone meanwhile has nothing to free
     Broken();
 }
 

@@ -21,12 +21,14 @@ Routine AppearScript::AppearEffect(float speed, Ref<GameObject> _resource) {
         {orignalDirection, 1, 1},
     };
     for (const Vector3& to : stages) {
+        if (!_resource) co_return;  // the object went away mid-effect
         Vector3 from = _resource->transform().localScale;
         float tb = 0;
         for (;;) {
             tb += Time::deltaTime() * speed * 3;
             _resource->transform().localScale = from + (to - from) * std::clamp(tb, 0.0f, 1.0f);
             co_await EndOfFrame{};
+            if (!_resource) co_return;
             if (tb > 1) break;
         }
     }

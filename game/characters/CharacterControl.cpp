@@ -9,6 +9,7 @@
 #include "game/flow/GameManager.h"
 #include "game/sound/SoundManager.h"
 #include "platform/render/Animator.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Outline.h"
 #include "platform/render/ParticleSystem.h"
@@ -79,7 +80,18 @@ void CharacterControl::SetSkinColor(CharacterColor color, GameObject* _cloneRain
             break;
         }
     }
+    // The mark goes with the colour, as the borrowed model of a rigid object does.
+    if (characterType != CharacterType::VariousObjects &&
+        static_cast<size_t>(color) < gameManager->charactersObj.size())
+        WearMarkOf(gameManager->charactersObj[static_cast<size_t>(color)]);
     ChangeColorEffect();
+}
+
+void CharacterControl::WearMarkOf(const TemplateRef<GameObject>& figure) {
+    if (!colorMark || !figure) return;
+    auto* donor = figure->GetComponent<CharacterControl>();
+    if (!donor || !donor->colorMark) return;
+    colorMark->SetSharedMesh(donor->colorMark->sharedMesh());
 }
 
 void CharacterControl::SpawnBurst(const TemplateRef<GameObject>& effect, float raise) {
@@ -172,6 +184,7 @@ void CharacterControl::BackToOriPos() {
     auto mats = renderer.materials();
     mats.at(0) = looks.at(looks.empty() ? 0 : looks.size() - 1);
     renderer.SetMaterials(mats);
+    WearMarkOf(gameManager->rainbowCharacterObj);
 }
 
 void CharacterControl::Killed() {
@@ -277,7 +290,9 @@ Routine CharacterControl::JumpCoro(std::vector<Ref<CharacterControl>> characterC
     const float apexRaise =
         3 * lift + (characterType == CharacterType::VariousObjects ? 0.7f : 0.0f);
     bool isCalledNext = false;
+    // The figures ahead are held by handle: one that is gone by the time of its hop is passed by.
     for (const Ref<CharacterControl>& next : characterControls) {
+        if (!next) continue;
         Vector3 from = transform().position();
         Vector3 landing = next->transform().position() + kUp * (from.y + lift);
         Vector3 apex = (from + landing) * 0.5f + kUp * apexRaise;
@@ -288,7 +303,7 @@ Routine CharacterControl::JumpCoro(std::vector<Ref<CharacterControl>> characterC
         if (!isCalledNext) {
             GroupedEffect();
             isCalledNext = true;
-            next->isWaitingToJump = false;
+            if (next) next->isWaitingToJump = false;
         }
     }
     StartCoroutine(LeaveCoro(currentDirection, false, 0));

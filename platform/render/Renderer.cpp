@@ -45,6 +45,13 @@ std::vector<std::shared_ptr<Material>> Renderer::materials() {
     return sharedMaterials;
 }
 
+std::vector<Color> Renderer::materialColors() const {
+    std::vector<Color> out;
+    for (const auto& m : sharedMaterials)
+        out.push_back(m ? m->color : Color{0, 0, 0, 0});
+    return out;
+}
+
 void Renderer::SetMaterials(std::vector<std::shared_ptr<Material>> list) {
     sharedMaterials = std::move(list);
 }

@@ -24,6 +24,7 @@ class Renderer : public Component {
         v("sharedMaterials", sharedMaterials);
         v("castShadow", castShadow);
         v.Property("bounds", [this] { return bounds(); });
+        v.Property("materialColors", [this] { return materialColors(); });
     }
 
     // The first material as authored; setting it replaces slot 0 (no copy is made).
@@ -38,6 +39,10 @@ class Renderer : public Component {
     // SetMaterials.
     std::vector<std::shared_ptr<Material>> materials();
     void SetMaterials(std::vector<std::shared_ptr<Material>> list);
+
+    // The colour of each slot as drawn now (this renderer's own copies where it has them), so a
+    // tint or a darkening on one renderer shows in its dump.
+    std::vector<Color> materialColors() const;
 
     // Box around what this renderer draws, in world space.
     virtual Bounds bounds() const = 0;

@@ -22,10 +22,17 @@ class Keeper : public Component {
     PH_COMPONENT(Keeper)
   public:
     int awakes = 0;
+    Ref<GameObject> nowhere;
     template <class V>
     void fields(V& v) {
         v("awakes", awakes);
     }
+    template <class M>
+    static void methods(M& m) {
+        m("Follow", &Keeper::Follow);
+    }
+    // Game code that goes through a reference to nothing.
+    void Follow() { nowhere->SetActive(false); }
     void Awake() override {
         ++awakes;
         DontDestroyOnLoad(gameObject());
@@ -83,7 +90,8 @@ TEST_F(ScenarioRun, APassingScriptPrintsItsDumps) {
               Scenario::kPassed)
         << err.str();
     EXPECT_EQ(out.str(),
-              "{\"DemoCounter\":{\"count\":3,\"message\":\"Pressed\",\"label\":null}}\n");
+              "{\"DemoCounter\":{\"count\":3,\"message\":\"Pressed\",\"label\":null,\"enabled\":"
+              "true}}\n");
     EXPECT_EQ(err.str(), "");
 }
 
@@ -97,6 +105,29 @@ TEST_F(ScenarioRun, AFailedExpectationNamesTheLineAndGoesOn) {
               "test.scn:2: expect Probe@Board.count == 2\n  expected: == 2\n  actual:   0\n"
               "test.scn:3: expect-active \"Cell 1\" true\n  expected: true\n  actual:   false\n");
     EXPECT_NE(out.str(), "");  // the dump after the failures still ran
+}
+
+TEST_F(ScenarioRun, GameCodeThatThrewFailsTheScriptWithTheLoggedLine) {
+    EXPECT_EQ(Run("load Main\ncall Keeper.Follow\nexpect DemoCounter.count == 0\n"),
+              Scenario::kFailed);
+    EXPECT_NE(err.str().find("test.scn:2: call Keeper.Follow\n  game code threw: Exception in "
+                             "Keeper.Follow on 'Keep'"),
+              std::string::npos)
+        << err.str();
+}
+
+TEST_F(ScenarioRun, TheDigestSeesEveryActiveObjectAndChangesWithAnyField) {
+    EXPECT_EQ(Run("load Main\ndigest full\nset Probe@Board.speed 2\ndigest\n"), Scenario::kPassed)
+        << err.str();
+    std::string text = out.str();
+    EXPECT_NE(text.find("Keep\n  Transform "), std::string::npos) << text;
+    EXPECT_NE(text.find("Board\n  Transform "), std::string::npos) << text;
+    EXPECT_EQ(text.find("Cell 1"), std::string::npos) << "inactive objects are left out";
+    EXPECT_NE(text.find("\"enabled\":true"), std::string::npos);
+    size_t first = text.find("digest "), second = text.find("digest ", first + 1);
+    ASSERT_NE(second, std::string::npos) << text;
+    EXPECT_NE(text.substr(first, 24), text.substr(second, 24));
+    EXPECT_NE(text.find("(3 objects)"), std::string::npos) << text;
 }
 
 TEST_F(ScenarioRun, AWrongCommandStopsWithTwo) {
@@ -122,9 +153,25 @@ TEST_F(ScenarioRun, AWrongCommandStopsWithTwo) {
          "\"5m\"\n"},
         {"call DemoCounter.AddMany\n",
          "test.scn:1: call DemoCounter.AddMany\n  wrong command: AddMany takes int\n"},
+        {"family Cubeman set=2\n",
+         "test.scn:1: family Cubeman set=2\n  wrong command: set= picks a set of the "
+         "VariousObjects family only\n"},
+        {"family VariousObjects set=4\n",
+         "test.scn:1: family VariousObjects set=4\n  wrong command: the objects family has sets "
+         "1, 2 and 3, not \"4\"\n"},
         {"load Main\nset Probe@Board.speed fast\n",
          "test.scn:2: set Probe@Board.speed fast\n  wrong command: speed: expected a number, found "
          "a string\n"},
+        {"screen 1080 0\n",
+         "test.scn:1: screen 1080 0\n  wrong command: expected a size in pixels from 1 to 16384, "
+         "got \"0\"\n"},
+        {"expect-visible Board above Counter\n",
+         "test.scn:1: expect-visible Board above Counter\n  wrong command: usage: expect-visible "
+         "<object> [below <object>]\n"},
+        {"sdk later\n", "test.scn:1: sdk later\n  wrong command: usage: sdk hold|release\n"},
+        {"expect-analytics LevelLost 3\n",
+         "test.scn:1: expect-analytics LevelLost 3\n  wrong command: unknown report \"LevelLost\" "
+         "(LevelStart, LevelComplete)\n"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Run(c.script), Scenario::kWrong) << c.script;

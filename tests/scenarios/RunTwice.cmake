@@ -1,15 +1,19 @@
 # Runs one scenario twice with the same seed, each in a fresh data directory, and fails unless
-# both runs succeed and print exactly the same output. RUNNER, when set, runs PAIRHOP (node for
-# the browser build).
+# both runs succeed and print exactly the same output, which ends with a digest of the whole live
+# world (so even a script that prints nothing compares something). RUNNER, when set, runs
+# PAIRHOP (node for the browser build).
 foreach(run 1 2)
   file(REMOVE_RECURSE ${DATA}-${run})
   file(MAKE_DIRECTORY ${DATA}-${run})
-  execute_process(COMMAND ${RUNNER} ${PAIRHOP} --headless --script ${SCRIPT} --data-dir ${DATA}-${run} --seed 1
+  execute_process(COMMAND ${RUNNER} ${PAIRHOP} --headless --script ${SCRIPT} --data-dir ${DATA}-${run} --seed 1 --digest
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out${run} ERROR_QUIET)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${SCRIPT}: run ${run} exited with ${rc}")
   endif()
 endforeach()
+if(NOT out1 MATCHES "digest [0-9a-f]+ \\([1-9][0-9]* objects\\)\n$")
+  message(FATAL_ERROR "${SCRIPT}: the run printed no world digest:\n${out1}")
+endif()
 if(NOT out1 STREQUAL out2)
   message(FATAL_ERROR "${SCRIPT}: two runs with seed 1 printed different output:\n--- first\n${out1}--- second\n${out2}")
 endif()

@@ -140,15 +140,17 @@ TEST_F(WinTest, ACellWithoutItsFigureIsReportedAndTheSelectionDropped) {
 // has left when the bombs count.
 struct BombCase {
     const char* family;
+    const char* row;        // the bomb at 1 rides on one figure of the group
+    const char* carrier;
     bool explodes;
 };
 
 class BombInGroupTest : public WinTest, public ::testing::WithParamInterface<BombCase> {};
 
-TEST_P(BombInGroupTest, TheSecondFiguresBombAtOne) {
-    LoadBoard(GetParam().family, {"R Rb1 R"});
+TEST_P(BombInGroupTest, ABombAtOneInTheGroup) {
+    LoadBoard(GetParam().family, {GetParam().row});
     Resolve({"r0c0", "r0c1", "r0c2"}, GridDirection::Right);
-    BombControl& bomb = *Figure("r0c1").Bomb;
+    BombControl& bomb = *Figure(GetParam().carrier).Bomb;
     EXPECT_EQ(bomb.isExploded, GetParam().explodes);
     EXPECT_EQ(board().isGameStarted, !GetParam().explodes);
     EXPECT_EQ(board().IsInvoking("CheckGameWin"), !GetParam().explodes);
@@ -156,10 +158,18 @@ TEST_P(BombInGroupTest, TheSecondFiguresBombAtOne) {
     EXPECT_EQ(Completions(), GetParam().explodes ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, BombInGroupTest,
-                         ::testing::Values(BombCase{"VariousObjects", false},
-                                           BombCase{"Cubeman", false}, BombCase{"Button", true}),
-                         [](const auto& param) { return std::string(param.param.family); });
+INSTANTIATE_TEST_SUITE_P(
+    Families, BombInGroupTest,
+    ::testing::Values(BombCase{"VariousObjects", "R Rb1 R", "r0c1", false},
+                      BombCase{"Cubeman", "R Rb1 R", "r0c1", false},
+                      // The scissors set out for the first cell before the count: saved.
+                      BombCase{"Button", "Rb1 R R", "r0c0", false},
+                      // A later figure is still on the board when the bombs count.
+                      BombCase{"Button", "R Rb1 R", "r0c1", true},
+                      BombCase{"Button", "R R Rb1", "r0c2", true}),
+    [](const auto& param) {
+        return std::string(param.param.family) + "_" + param.param.carrier;
+    });
 
 }  // namespace
 }  // namespace ph::test

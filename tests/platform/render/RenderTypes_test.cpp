@@ -29,7 +29,7 @@ TEST_F(RenderTypesTest, FieldNamesAreTheOnesContentAndTheGameUse) {
     EXPECT_EQ(names(Outline::StaticType()),
               (std::vector<std::string>{"outlineLayer", "frontColor", "frontWidth"}));
     EXPECT_EQ(names(MeshRenderer::StaticType()),
-              (std::vector<std::string>{"sharedMaterials", "castShadow", "bounds"}));
+              (std::vector<std::string>{"sharedMaterials", "castShadow", "bounds", "materialColors"}));
     EXPECT_EQ(names(TextMesh::StaticType()),
               (std::vector<std::string>{"text", "font", "fontSize", "characterSize", "lineSpacing",
                                         "anchor", "alignment", "color"}));
