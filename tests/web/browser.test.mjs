@@ -1,8 +1,8 @@
 // The page in a real browser: headless chromium loads the built page (build/web/page) from a local
 // server, the first level comes up, a pair is dragged off with real mouse events and the money
 // shows 10; the rest of the level is played (its second session with touches), which saves the
-// money; a reload brings back the money and the next level. No page error, no error line and no
-// GL error may show on the way. Screenshots and the page's frame figures go to the output folder.
+// money; a reload brings back the money and goes on with the next level. No page error, no error
+// line and no GL error may show on the way. Screenshots and the page's frame figures go to the output folder.
 //
 //   node tests/web/browser.test.mjs <page folder> <output folder>
 //
@@ -167,15 +167,13 @@ test('the page plays in a headless browser and keeps its progress', async (t) =>
       await page.screenshot({ path: join(outDir, 'level01-won.png') });
     });
 
-    await step('a reload keeps the money and the progress', async () => {
+    await step('a reload keeps the money and goes on with the next level', async () => {
       await page.reload();
-      await until('the first frame', () => page.evaluate(() => !!window.pairhop && pairhop.figures.firstFrame > 0), 60000);
-      await until('the saved money', async () => (await value('DataManager.currentMoney')) === earned);
+      await openLevel();
       assert.equal(await value('DataManager.buildLvIndex'), 2);
-      // The scene after the first level shows the saved total where it shows money at all.
-      await frames(120);
-      const shown = await value('Text@Amount.text');
-      if (typeof shown === 'string') assert.equal(shown, String(earned));
+      assert.equal(await value('DataManager.currentMoney'), earned);
+      await until('the saved money to show', async () => (await value('Text@Amount.text')) === String(earned));
+      await page.screenshot({ path: join(outDir, 'level02.png') });
     });
 
     await step('no GL error and no page error on the way', async () => {
