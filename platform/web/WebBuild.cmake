@@ -27,9 +27,21 @@ set(SDL2_DIR ${PAIRHOP_WEB_DEPS}/lib/cmake/SDL2)
 set(ENV{PKG_CONFIG_PATH} ${PAIRHOP_WEB_DEPS}/lib/pkgconfig)
 set(ENV{PKG_CONFIG_LIBDIR} ${PAIRHOP_WEB_DEPS}/lib/pkgconfig)
 
+# Node runs the tests: the scenario runner and the browser test. The runner's coroutines use
+# WebAssembly tail calls, which node has on from version 20; an older node (Debian 12's own is 18)
+# is asked for them. (The compiler's toolchain file would name node too, and emcmake a flag that
+# node 20 refuses.)
+find_program(PAIRHOP_NODE NAMES node nodejs REQUIRED)
+execute_process(COMMAND ${PAIRHOP_NODE} --version OUTPUT_VARIABLE _node OUTPUT_STRIP_TRAILING_WHITESPACE)
+string(REGEX REPLACE "^v" "" _node "${_node}")
+set(CMAKE_CROSSCOMPILING_EMULATOR ${PAIRHOP_NODE})
+if(_node VERSION_LESS 20)
+  list(APPEND CMAKE_CROSSCOMPILING_EMULATOR --experimental-wasm-return-call)
+endif()
+
 # The linker's JavaScript optimiser needs node's acorn module, which Debian installs where only
 # Debian's own node looks; another node (from elsewhere) is pointed there.
-execute_process(COMMAND node -e "require('acorn')" RESULT_VARIABLE _acorn OUTPUT_QUIET ERROR_QUIET)
+execute_process(COMMAND ${PAIRHOP_NODE} -e "require('acorn')" RESULT_VARIABLE _acorn OUTPUT_QUIET ERROR_QUIET)
 if(NOT _acorn EQUAL 0 AND EXISTS /usr/share/nodejs/acorn)
   set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 endif()

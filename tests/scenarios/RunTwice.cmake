@@ -1,7 +1,8 @@
 # Runs one scenario twice with the same seed, each in a fresh data directory, and fails unless
 # both runs succeed and print exactly the same output, which ends with a digest of the whole live
 # world (so even a script that prints nothing compares something). RUNNER, when set, runs
-# PAIRHOP (node for the browser build).
+# PAIRHOP (node and its flags, for the browser build).
+separate_arguments(RUNNER)
 foreach(run 1 2)
   file(REMOVE_RECURSE ${DATA}-${run})
   file(MAKE_DIRECTORY ${DATA}-${run})
