@@ -128,7 +128,7 @@ test('the page plays in a headless browser and keeps its progress', async (t) =>
         bar: document.getElementById('fill').style.width }));
       assert.deepEqual(shape.canvas, shape.window.map((n) => Math.round(n * shape.ratio)));
       assert.equal(shape.loading, 'none');  // the loading bar went with the first frame
-      assert.equal(shape.bar, '100.0%');    // after counting every byte of both downloads
+      assert.equal(shape.bar, '100%');  // after counting every byte of both downloads
       assert.equal(await value('Text@Amount.text'), '0');
     });
 
