@@ -392,6 +392,17 @@ void RegisterBuiltinScenarioCommands() {
                 s.Fail(std::string(CompareOpText(op)) + " " + std::to_string(want),
                        std::to_string(got));
         });
+    Add("expect-objects", "expect-objects <name> <op> <n>",
+        "check the number of live objects of a name (pieces, effects, copies)",
+        [](Scenario& s, const ScenarioLine& l) {
+            NeedArgs(l, 3, 3, "expect-objects <name> <op> <n>");
+            CompareOp op = ParseCompareOp(l.args[1]);
+            int want = Integer(l.args[2], "a count");
+            int got = CountLiveObjects(Unquote(l.args[0]));
+            if (!CompareValues(Json(got), op, Json(want)))
+                s.Fail(std::string(CompareOpText(op)) + " " + std::to_string(want),
+                       std::to_string(got));
+        });
     Add("expect-position", "expect-position <object>|<Type>@<object> <x> <y> <z> [<tolerance>]",
         "check a world position (tolerance 0.001)",
         [](Scenario& s, const ScenarioLine& l) { ExpectVector(s, l, true); });

@@ -43,6 +43,11 @@ std::optional<BoardCell> ParseBoardToken(const std::string& token, std::string& 
         cell.exists = false;
         return cell;
     }
+    if (token == "[]") {
+        cell.exists = false;
+        cell.box = true;
+        return cell;
+    }
     if (token == ".") return cell;
     if (token[0] == '#') {
         cell.stone = true;

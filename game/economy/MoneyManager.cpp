@@ -1,8 +1,11 @@
 #include "game/economy/MoneyManager.h"
 
 #include "game/flow/DataManager.h"
+#include "platform/render/Camera.h"
 #include "platform/services/NumberText.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace ph {
@@ -52,11 +55,7 @@ void MoneyManager::LevelPassedSave() {
     data.Save();
 }
 
-// Counts the money text up. The blend is the elapsed time in seconds (not a fraction of the
-// half-second), so the counter climbs about half way and then jumps to the total.
 Routine MoneyManager::TempMoneyCounting() {
-    float t = 0;
-    const float duration = 0.5f;
     int from = 0;
     if (moneyText) {
         int64_t parsed = 0;
@@ -65,7 +64,17 @@ Routine MoneyManager::TempMoneyCounting() {
         from = static_cast<int>(parsed);
     }
     currentDisplayAmount = from;
-    const int target = levelEarned_Money + currentMoney;
+    co_await CountMoneyText(from, levelEarned_Money + currentMoney, 0.5f);
+}
+
+Routine MoneyManager::Counting(int diff) {
+    co_await CountMoneyText(currentMoney - diff, currentMoney, 2.0f);
+}
+
+// Within `duration` the counter climbs by the elapsed seconds' share of the gain (about half of
+// it in the half-second of an earnings count-up) and then jumps to the target.
+Routine MoneyManager::CountMoneyText(int from, int target, float duration) {
+    float t = 0;
     do {
         t += Time::deltaTime();
         float k = std::clamp(t, 0.0f, 1.0f);
@@ -79,6 +88,12 @@ Routine MoneyManager::TempMoneyCounting() {
 void MoneyManager::AddMoney(int amount) {
     currentMoney += amount;
     Show(moneyText, currentMoney);
+}
+
+void MoneyManager::AddMoneyWithCount(int amount) {
+    currentMoney += amount;
+    DataManager::instance->currentMoney = currentMoney;
+    StartCoroutine(Counting(amount));
 }
 
 void MoneyManager::ReduceMoney(int amount) {
@@ -121,6 +136,88 @@ void MoneyManager::DebugAddPairs(int amount) {
     currentPair += amount;
     DataManager::instance->currentPairs = currentPair;
     Show(pairsText, currentPair);
+}
+
+void MoneyManager::AddUIMoneyAt(Vector3 pos) {
+    CoinEffect(pos);
+}
+
+void MoneyManager::CoinEffect(Vector3 _pos) {
+    SpawnCoins(_pos, 1);
+}
+
+void MoneyManager::AddLargeMoneyFromIAP(int amount, Vector3 pos) {
+    SpawnCoins(pos, amount >= 10 ? amount / 10 : 0);
+}
+
+int MoneyManager::CoinsInFlight() const {
+    int n = 0;
+    for (const auto& coin : coins_)
+        n += coin ? 1 : 0;
+    return n;
+}
+
+void MoneyManager::SpawnCoins(Vector3 pos, int count) {
+    if (count <= 0) return;
+    Canvas* canvas = GetComponentInChildren<Canvas>();
+    if (!canvas || !moneyImage) {
+        Log::Warning("MoneyManager on '" + gameObject().name +
+                     "': flying coins need a canvas among its children and the money icon");
+        return;
+    }
+    Camera* camera = Camera::main();
+    if (!camera) return;
+    const Vector2 size = canvas->size();
+    const Vector3 vp = camera->WorldToViewportPoint(pos);
+    const Vector2 at(vp.x * size.x - size.x * 0.5f, vp.y * size.y - size.y * 0.5f);
+    std::erase_if(coins_, [](const Ref<GameObject>& c) { return !c; });
+    for (int i = 0; i < count; ++i) {
+        GameObject* coin = Instantiate(moneyImage->gameObject(), &canvas->transform());
+        if (auto* rect = coin->GetComponent<RectTransform>()) rect->SetAnchoredPosition(at);
+        coins_.emplace_back(coin);
+        StartCoroutine(MoveGem(static_cast<float>(i), coin->GetComponent<Image>(), 0));
+    }
+}
+
+Routine MoneyManager::MoveGem(float time, Ref<Image> image, int /*addMoneyAmount*/) {
+    if (!image) co_return;
+    image->gameObject().SetActive(true);
+    float currentTime = 0;
+    Vector3 newPos = image->transform().position();
+
+    // Scatter: a random point around the start, eased out towards.
+    const float d = static_cast<float>(Screen::width() / 200);
+    const float r1 = Random::Range(-50.0f, 50.0f);
+    const float r2 = Random::Range(-100.0f, 100.0f);
+    const Vector3 ranPos = newPos - (Vector3(0, 1, 0) * r1 + Vector3(-1, 0, 0) * r2) * d;
+    const float fastTime = Random::Range(0.2f, 0.4f);
+    do {
+        currentTime += Time::smoothDeltaTime();
+        newPos = newPos + (ranPos - newPos) * std::clamp(currentTime / fastTime, 0.0f, 1.0f);
+        image->transform().SetPosition(newPos);
+        co_await NextFrame{};
+        if (!image) co_return;
+    } while (currentTime <= fastTime);
+
+    currentTime = 0;
+    newPos = ranPos;
+    co_await Seconds{0.1f};
+    if (!image) co_return;
+
+    // Flight to the money icon, for one second whatever the flight time drawn.
+    time = Random::Range(0.5f, 1.0f);
+    do {
+        currentTime += Time::deltaTime();
+        if (!moneyImage) break;
+        newPos = newPos + (moneyImage->transform().position() - newPos) *
+                              std::clamp(currentTime / time, 0.0f, 1.0f);
+        image->transform().SetPosition(newPos);
+        co_await NextFrame{};
+        if (!image) co_return;
+    } while (currentTime <= 1.0f);
+
+    image->gameObject().SetActive(false);
+    Destroy(&image->gameObject());
 }
 
 }  // namespace ph

@@ -12,6 +12,7 @@ TEST(BoardNotationTest, TokensDecode) {
         CharacterColor color;
         int steps;
         const char* label;
+        bool box = false;
     };
     const Case cases[] = {
         {"_", false, false, false, false, false, false, false, false, CharacterColor::Red, 0, ""},
@@ -27,6 +28,9 @@ TEST(BoardNotationTest, TokensDecode) {
          2147483647, ""},
         {"#", true, false, false, false, true, false, false, false, CharacterColor::Red, 0, ""},
         {"#x", true, false, false, false, true, false, false, false, CharacterColor::Red, 0, "x"},
+        // A crate stands where there is no cell.
+        {"[]", false, false, false, false, false, false, false, false, CharacterColor::Red, 0, "",
+         true},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -43,6 +47,7 @@ TEST(BoardNotationTest, TokensDecode) {
         EXPECT_EQ(cell->color, c.color) << c.token;
         EXPECT_EQ(cell->bombSteps, c.steps) << c.token;
         EXPECT_EQ(cell->stoneLabel, c.label) << c.token;
+        EXPECT_EQ(cell->box, c.box) << c.token;
     }
 }
 
@@ -53,6 +58,7 @@ TEST(BoardNotationTest, FaultsNameTheirPlace) {
     };
     const Case cases[] = {
         {{"R X"}, "row 0, column 1: unknown token \"X\""},
+        {{"R [R]"}, "row 0, column 1: unknown token \"[R]\""},
         {{"R R", "R"}, "row 1 has 1 cells, row 0 has 2"},
         {{"Rb"}, "row 0, column 0: bomb mark without a move count in \"Rb\""},
         {{". Rcc"}, "row 0, column 1: unknown or repeated mark 'c' in \"Rcc\""},
