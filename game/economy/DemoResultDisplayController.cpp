@@ -8,7 +8,7 @@ PH_DEFINE_COMPONENT(DemoResultDisplayController)
 
 void DemoResultDisplayController::Start() {
     img = GetComponent<Image>();
-    if (img) img->color = Color(1, 1, 1, 0);
+    if (img) img->color = Color{1, 1, 1, 0};
 }
 
 void DemoResultDisplayController::Show(bool result) {
@@ -20,11 +20,11 @@ Routine DemoResultDisplayController::fadeOut() {
     float alpha = 1;
     while (alpha > 0) {
         if (!img) co_return;
-        img->color = Color(1, 1, 1, alpha);
+        img->color = Color{1, 1, 1, alpha};
         alpha -= FadeOutSpeed * Time::deltaTime();
         co_await NextFrame{};
     }
-    if (img) img->color = Color(1, 1, 1, 0);
+    if (img) img->color = Color{1, 1, 1, 0};
 }
 
 }  // namespace ph
