@@ -156,6 +156,14 @@ GameObject* FindInSession(std::string_view name) {
 
 }  // namespace
 
+void QueueFamily(const std::string& family) {
+    P().family = family;
+}
+
+void QueueSessionBoard(std::vector<std::string> rows, float camSize, bool hard) {
+    P().sessions.push_back({std::move(rows), camSize, hard});
+}
+
 void RegisterBoardCommands() {
     static bool done = false;
     if (done) return;

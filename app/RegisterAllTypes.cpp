@@ -5,6 +5,7 @@
 #include "app/ModuleWiring.h"
 #include "app/PassengerCommands.h"
 #include "app/ScenarioExtensions.h"
+#include "app/SoakCommand.h"
 #include "app/ViewCommands.h"
 #include "app/demo/DemoTypes.h"
 #include "game/RegisterGameTypes.h"
@@ -28,6 +29,7 @@ void RegisterAllTypes() {
     RegisterFlowCommands();
     RegisterViewCommands();
     RegisterPassengerCommands();
+    RegisterSoakCommand();
 }
 
 }  // namespace ph

@@ -23,6 +23,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/Landing.h"
 #include "game/flow/LevelManager.h"
+#include "game/flow/SceneFallback.h"
 #include "game/passenger/FloorGenerator.h"
 #include "game/passenger/GridFloor.h"
 #include "game/passenger/GridManagerQueue.h"
@@ -86,6 +87,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<PassengerManager>();
     TypeRegistry::Register<PassengerLevelManager>();
     RegisterFloorGenerator();
+    RegisterSceneFallback();
 }
 
 }  // namespace ph

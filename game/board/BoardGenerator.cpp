@@ -53,13 +53,15 @@ void GenerateBoard(ContentBuild& build, GameObject& session, const Json& params)
     }
     float spacing = 1;
     if (auto s = params.find("spacing"); s != params.end()) {
-        if (s->is_number() && s->get<float>() > 0) {
-            spacing = s->get<float>();
-        } else {
-            build.Enter("spacing");
-            build.Error("expected a positive number");
-            build.Leave();
+        build.Enter("spacing");
+        float w = 0;
+        if (LoadFloat(*s, w, build, "a positive number")) {
+            if (w > 0)
+                spacing = w;
+            else
+                build.Error("expected a positive number");
         }
+        build.Leave();
     }
     const std::string cellTemplate = TextParam(build, params, "cell", "Cell");
     const std::string stoneTemplate = TextParam(build, params, "stone", "Stone");

@@ -18,6 +18,9 @@
 
 namespace ph {
 
+// A board has at most this many rows and this many columns.
+inline constexpr int kMaxBoardSide = 100;
+
 // One token of a board, decoded.
 struct BoardCell {
     int row = 0;

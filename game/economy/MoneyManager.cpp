@@ -1,5 +1,6 @@
 #include "game/economy/MoneyManager.h"
 
+#include "game/economy/Currency.h"
 #include "game/flow/DataManager.h"
 #include "platform/render/Camera.h"
 #include "platform/services/NumberText.h"
@@ -33,15 +34,15 @@ void MoneyManager::CheckSavedMoney() {
 void MoneyManager::AddCollectedCurrecy(CurrencyType currencyType, int amout, Vector3 /*pos*/) {
     switch (currencyType) {
         case CurrencyType::keys:
-            levelEarned_Keys += amout;
-            Show(keysText, currentKey + levelEarned_Keys);
+            levelEarned_Keys = AddCurrency(levelEarned_Keys, amout);
+            Show(keysText, AddCurrency(currentKey, levelEarned_Keys));
             break;
         case CurrencyType::pairs:
-            levelEarned_Pairs += amout;
-            Show(pairsText, currentPair + levelEarned_Pairs);
+            levelEarned_Pairs = AddCurrency(levelEarned_Pairs, amout);
+            Show(pairsText, AddCurrency(currentPair, levelEarned_Pairs));
             break;
         case CurrencyType::money:
-            levelEarned_Money += amout;
+            levelEarned_Money = AddCurrency(levelEarned_Money, amout);
             StartCoroutine(TempMoneyCounting());
             break;
     }
@@ -49,9 +50,9 @@ void MoneyManager::AddCollectedCurrecy(CurrencyType currencyType, int amout, Vec
 
 void MoneyManager::LevelPassedSave() {
     DataManager& data = *DataManager::instance;
-    data.currentMoney += levelEarned_Money;
-    data.currentKeys += levelEarned_Keys;
-    data.currentPairs += levelEarned_Pairs;
+    data.currentMoney = AddCurrency(data.currentMoney, levelEarned_Money);
+    data.currentKeys = AddCurrency(data.currentKeys, levelEarned_Keys);
+    data.currentPairs = AddCurrency(data.currentPairs, levelEarned_Pairs);
     data.Save();
 }
 
@@ -61,14 +62,14 @@ Routine MoneyManager::TempMoneyCounting() {
         int64_t parsed = 0;
         if (!TryParseInt64(moneyText->text, parsed))
             throw std::runtime_error("money text is not a number");
-        from = static_cast<int>(parsed);
+        from = ClampCurrency(parsed);
     }
     currentDisplayAmount = from;
-    co_await CountMoneyText(from, levelEarned_Money + currentMoney, 0.5f);
+    co_await CountMoneyText(from, AddCurrency(levelEarned_Money, currentMoney), 0.5f);
 }
 
 Routine MoneyManager::Counting(int diff) {
-    co_await CountMoneyText(currentMoney - diff, currentMoney, 2.0f);
+    co_await CountMoneyText(SubtractCurrency(currentMoney, diff), currentMoney, 2.0f);
 }
 
 // Within `duration` the counter climbs by the elapsed seconds' share of the gain (about half of
@@ -78,40 +79,41 @@ Routine MoneyManager::CountMoneyText(int from, int target, float duration) {
     do {
         t += Time::deltaTime();
         float k = std::clamp(t, 0.0f, 1.0f);
-        Show(moneyText,
-             static_cast<int>(static_cast<float>(from) + static_cast<float>(target - from) * k));
+        const float shown =
+            static_cast<float>(from) + static_cast<float>(int64_t{target} - from) * k;
+        Show(moneyText, ClampCurrency(static_cast<int64_t>(shown)));
         co_await EndOfFrame{};
     } while (t <= duration);
     Show(moneyText, target);
 }
 
 void MoneyManager::AddMoney(int amount) {
-    currentMoney += amount;
+    currentMoney = AddCurrency(currentMoney, amount);
     Show(moneyText, currentMoney);
 }
 
 void MoneyManager::AddMoneyWithCount(int amount) {
-    currentMoney += amount;
+    currentMoney = AddCurrency(currentMoney, amount);
     DataManager::instance->currentMoney = currentMoney;
     StartCoroutine(Counting(amount));
 }
 
 void MoneyManager::ReduceMoney(int amount) {
-    currentMoney -= amount;
+    currentMoney = SubtractCurrency(currentMoney, amount);
     DataManager::instance->currentMoney = currentMoney;
     Save();
     Show(moneyText, currentMoney);
 }
 
 void MoneyManager::ReduceKey(int amount) {
-    currentKey -= amount;
+    currentKey = SubtractCurrency(currentKey, amount);
     DataManager::instance->currentKeys = currentKey;
     Save();
     Show(keysText, currentKey);
 }
 
 void MoneyManager::ReducePair(int amount) {
-    currentPair -= amount;
+    currentPair = SubtractCurrency(currentPair, amount);
     DataManager::instance->currentPairs = currentPair;
     Show(pairsText, currentPair);
 }
@@ -121,19 +123,19 @@ void MoneyManager::Save() {
 }
 
 void MoneyManager::DebugAddMoney(int amount) {
-    currentMoney += amount;
+    currentMoney = AddCurrency(currentMoney, amount);
     DataManager::instance->currentMoney = currentMoney;
     Show(moneyText, currentMoney);
 }
 
 void MoneyManager::DebugAddKey(int amount) {
-    currentKey += amount;
+    currentKey = AddCurrency(currentKey, amount);
     DataManager::instance->currentKeys = currentKey;
     Show(keysText, currentKey);
 }
 
 void MoneyManager::DebugAddPairs(int amount) {
-    currentPair += amount;
+    currentPair = AddCurrency(currentPair, amount);
     DataManager::instance->currentPairs = currentPair;
     Show(pairsText, currentPair);
 }

@@ -66,7 +66,21 @@ TEST(BoardNotationTest, FaultsNameTheirPlace) {
         {{"R Rb99999999999"}, "row 0, column 1: bomb move count too large in \"Rb99999999999\""},
         {{"", "  "}, "a board needs at least one row"},
     };
-    for (const Case& c : cases) {
+    // A board larger than a level may have: 300 x 300, or one row too many.
+    std::string wide;
+    for (int c = 0; c < 300; ++c)
+        wide += "R ";
+    const std::vector<std::string> hundredRows(100, "R R"), moreRows(101, "R R");
+    const Case large[] = {
+        {std::vector<std::string>(300, wide),
+         "row 0 has 300 cells, more than the 100 a row may have"},
+        {moreRows, "a board has at most 100 rows"},
+    };
+    std::string fine;
+    EXPECT_TRUE(ParseBoard(hundredRows, fine)) << fine;
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.insert(all.end(), std::begin(large), std::end(large));
+    for (const Case& c : all) {
         std::string error;
         EXPECT_FALSE(ParseBoard(c.rows, error));
         EXPECT_EQ(error, c.error);
