@@ -37,6 +37,7 @@ class DesktopState : public EngineSystem {
     bool running = false;  // Run's loop is in charge of events
     bool minimized = false;
     bool screenshotPending = false;
+    bool drawnOnce = false;
 
     // The game's picture in the window this frame; the screen size follows it.
     void UpdateMapping() {
@@ -97,6 +98,10 @@ class DesktopState : public EngineSystem {
         renderer->Render(Screen::width(), Screen::height(), mapping.pixelDensity);
         renderer->Present(mapping.drawableWidth, mapping.drawableHeight, mapping.viewport);
         window.Swap();
+        if (!drawnOnce) {
+            drawnOnce = true;
+            Log::Info("First frame drawn");  // start-up is timed to this line (scripts/bench)
+        }
         if (screenshotPending) TakePlayerScreenshot();
     }
 
