@@ -15,6 +15,7 @@
 #include "platform/sdl/Desktop.h"
 #include "platform/sdl/FrameRenderer.h"
 #include "platform/sdl/Gl.h"
+#include "platform/sdl/PassTimer.h"
 
 namespace ph::bench {
 namespace {
@@ -22,6 +23,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kWarmup = 30;
 constexpr int kFrames = 300;
+constexpr int kPassFrames = 120;  // frames of the pass-by-pass breakdown
 
 double CpuMs() {
     timespec t{};
@@ -67,6 +69,40 @@ void Measure(benchmark::State& state, Pose&& pose) {
     state.counters["triangles"] = double(Desktop::renderer()->meshTriangles());
 }
 
+// The same frames with a clock on every pass of the renderer: milliseconds per frame of each
+// (the game's frame before drawing is "game", after the swap "rest"), as counters "<pass> ms".
+template <class Pose>
+void MeasurePasses(benchmark::State& state, Pose&& pose) {
+    RenderContext& ctx = Desktop::renderer()->context();
+    for (int frame = 0; frame < kWarmup; ++frame) {
+        pose(float(frame) / 60.0f);
+        Engine::Get().Frame(1.0 / 60.0);
+    }
+    PassTimer timer;
+    ctx.passTimer = &timer;
+    int frame = kWarmup;
+    for (auto _ : state) {
+        timer.StartFrame();
+        auto start = Clock::now();
+        pose(float(frame++) / 60.0f);
+        Engine::Get().Frame(1.0 / 60.0);
+        timer.Mark("rest");
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    ctx.passTimer = nullptr;
+    for (const auto& [pass, ms] : timer.totals())
+        state.counters[pass + " ms"] = ms / std::max(timer.frames(), 1);
+}
+
+// Times frames, or with `passes` each pass of them.
+template <class Pose>
+void Frames(benchmark::State& state, bool passes, Pose&& pose) {
+    if (passes)
+        MeasurePasses(state, pose);
+    else
+        Measure(state, pose);
+}
+
 void EmptyFrame(benchmark::State& state) {
     Engine::Get().Reset();
     Measure(state, [](float) {});
@@ -103,20 +139,20 @@ std::vector<Transform*> BoardFigures() {
 }
 
 // The board at rest: loaded, settled, no touch.
-void AtRest(benchmark::State& state, const char* family) {
+void AtRest(benchmark::State& state, const char* family, bool passes) {
     std::string error;
     if (!OpenGame() || !Play(LevelScript(family, kRows, 120), error)) {
         state.SkipWithError(("the board did not play: " + error).c_str());
         return;
     }
-    Measure(state, [](float) {});
+    Frames(state, passes, [](float) {});
     CloseGame();
 }
 
 // The board mid-jump: four figures selected and the guide line drawn while every figure is
 // somewhere in a hop (height and phase differ by figure and move on each frame), so shadows,
 // rims and the depth order change every frame.
-void MidJump(benchmark::State& state, const char* family) {
+void MidJump(benchmark::State& state, const char* family, bool passes) {
     std::string error;
     if (!OpenGame() || !Play(LevelScript(family, kRows, 120, kSelect), error)) {
         state.SkipWithError(("the board did not play: " + error).c_str());
@@ -126,7 +162,7 @@ void MidJump(benchmark::State& state, const char* family) {
     std::vector<Vector3> rest;
     for (Transform* t : figures)
         rest.push_back(t->localPosition);
-    Measure(state, [&](float t) {
+    Frames(state, passes, [&](float t) {
         for (size_t i = 0; i < figures.size(); ++i) {
             float phase = std::fmod(t * 1.4f + float(i) * 0.137f, 1.0f);
             figures[i]->localPosition = rest[i] + Vector3(0, 3.6f * phase * (1.0f - phase), 0);
@@ -138,16 +174,22 @@ void MidJump(benchmark::State& state, const char* family) {
 }  // namespace
 
 void RegisterDesktopBenchmarks() {
-    auto frames = [](benchmark::internal::Benchmark* b) {
-        b->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+    auto frames = [](benchmark::internal::Benchmark* b, int count) {
+        b->Iterations(count)->UseManualTime()->Unit(benchmark::kMillisecond);
     };
-    frames(benchmark::RegisterBenchmark("Desktop/EmptyFrame", EmptyFrame));
-    for (const char* family : {"VariousObjects", "Cubeman", "Button"}) {
-        std::string name = family;
-        frames(
-            benchmark::RegisterBenchmark(("Desktop/" + name + "/AtRest").c_str(), AtRest, family));
-        frames(benchmark::RegisterBenchmark(("Desktop/" + name + "/MidJump").c_str(), MidJump,
-                                            family));
+    frames(benchmark::RegisterBenchmark("Desktop/EmptyFrame", EmptyFrame), kFrames);
+    for (bool passes : {false, true}) {
+        const std::string suffix = passes ? "/Passes" : "";
+        const int count = passes ? kPassFrames : kFrames;
+        for (const char* family : {"VariousObjects", "Cubeman", "Button"}) {
+            const std::string name = std::string("Desktop/") + family;
+            frames(benchmark::RegisterBenchmark((name + "/AtRest" + suffix).c_str(), AtRest,
+                                                family, passes),
+                   count);
+            frames(benchmark::RegisterBenchmark((name + "/MidJump" + suffix).c_str(), MidJump,
+                                                family, passes),
+                   count);
+        }
     }
 }
 

@@ -98,6 +98,7 @@ class DesktopState : public EngineSystem {
         renderer->Render(Screen::width(), Screen::height(), mapping.pixelDensity);
         renderer->Present(mapping.drawableWidth, mapping.drawableHeight, mapping.viewport);
         window.Swap();
+        renderer->context().Mark("swap");
         if (!drawnOnce) {
             drawnOnce = true;
             Log::Info("First frame drawn");  // start-up is timed to this line (scripts/bench)

@@ -10,12 +10,14 @@ bool FrameRenderer::Init(std::string& error) {
 }
 
 void FrameRenderer::Render(int width, int height, float pixelDensity) {
+    ctx_.Mark("game");  // the engine's frame up to drawing
     ++ctx_.frame;
     ctx_.pixelDensity = pixelDensity;
     ctx_.batch.ResetStats();
     ctx_.meshProgram.ResetStats();
     scene_.Collect();
     if (!frame_.Ensure(width, height, true)) return;
+    ctx_.Mark("scene snapshot");
 
     std::vector<Camera*> cameras = Camera::allCameras();
     for (Camera* camera : cameras) {
@@ -39,6 +41,7 @@ void FrameRenderer::Render(int width, int height, float pixelDensity) {
         if (!camera->targetTexture) world_.Draw(ctx_, *camera, scene_, frame_);
     frame_.Bind();
     ui_.Draw(ctx_, width, height);
+    ctx_.Mark("ui");
     drawCalls_ = ctx_.batch.drawCalls() + ctx_.meshProgram.drawCalls();
     meshTriangles_ = ctx_.meshProgram.triangles();
 
@@ -62,6 +65,7 @@ void FrameRenderer::Present(int drawableWidth, int drawableHeight, const PixelRe
         frame_.width() == viewport.width && frame_.height() == viewport.height ? GL_NEAREST
                                                                                : GL_LINEAR);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    ctx_.Mark("copy into the window");
 }
 
 }  // namespace ph

@@ -73,6 +73,8 @@ void WorldRenderer::Draw(RenderContext& ctx, const Camera& camera, const SceneSn
         target.DrawToRims(false);
     }
 
+    ctx.Mark("clear");
+
     // Opaque meshes: every copy of a mesh with the same texture goes out in one draw.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -121,8 +123,11 @@ void WorldRenderer::Draw(RenderContext& ctx, const Camera& camera, const SceneSn
     glFrontFace(GL_CW);
     glDisable(GL_CULL_FACE);
 
+    ctx.Mark("opaque meshes");
     shadows_.Draw(ctx, view, scene, mask);
+    ctx.Mark("shadows");
     outlines_.Draw(ctx, view, scene, mask, target);
+    ctx.Mark("outlines");
 
     // See-through things, farthest first.
     target.Bind();
@@ -184,6 +189,7 @@ void WorldRenderer::Draw(RenderContext& ctx, const Camera& camera, const SceneSn
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
+    ctx.Mark("see-through");
 }
 
 }  // namespace ph
