@@ -11,8 +11,8 @@ namespace ph {
 namespace {
 
 Json ReadSounds() {
-    std::ifstream in(PH_CONTENT_DIR "/sounds.json");
-    EXPECT_TRUE(in) << "cannot open " PH_CONTENT_DIR "/sounds.json";
+    std::ifstream in(PAIRHOP_CONTENT_DIR "/sounds.json");
+    EXPECT_TRUE(in) << "cannot open " PAIRHOP_CONTENT_DIR "/sounds.json";
     return Json::parse(in, nullptr, false);
 }
 
