@@ -50,11 +50,7 @@ std::optional<E> EnumValue(const std::string& name) {
 }  // namespace
 
 std::string FloorTileName(int row, int col) {
-    std::string name = "t";  // built in steps: GCC 12 misreads chains of + at -O3
-    name += std::to_string(row);
-    name += 'c';
-    name += std::to_string(col);
-    return name;
+    return "t" + std::to_string(row) + "c" + std::to_string(col);
 }
 
 std::optional<FloorLayout> ParseFloor(const std::vector<std::string>& rows,

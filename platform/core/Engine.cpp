@@ -290,10 +290,8 @@ size_t Engine::objectCount() const {
     return n;
 }
 
-GameObject* Engine::CloneTree(const GameObject& src, Transform* parent, CopyContext& ctx,
+GameObject* Engine::CloneTree(const GameObject& src, Transform* parent, int scene, CopyContext& ctx,
                               std::vector<std::pair<const Component*, Component*>>& pairs) {
-    int scene = parent ? parent->gameObject().scene() : activeScene_;
-    if (scene == kTemplateScene) scene = activeScene_;
     GameObject* dst = CreateObject(src.name, nullptr, scene);
     dst->activeSelf_ = src.activeSelf_;
     dst->layer = src.layer;
@@ -315,21 +313,35 @@ GameObject* Engine::CloneTree(const GameObject& src, Transform* parent, CopyCont
         pairs.emplace_back(sc, dc);
     }
     for (Transform* child : src.transform_->children_)
-        CloneTree(child->gameObject(), dst->transform_, ctx, pairs);
+        CloneTree(child->gameObject(), dst->transform_, scene, ctx, pairs);
     return dst;
 }
 
-GameObject* Engine::Instantiate(const GameObject& original, Transform* parent) {
-    BeginBatch();
+GameObject* Engine::CopyHierarchy(const GameObject& original, Transform* parent, int scene) {
     CopyContext ctx;
     std::vector<std::pair<const Component*, Component*>> pairs;
     pairs.reserve(16);
-    GameObject* root = CloneTree(original, parent, ctx, pairs);
+    GameObject* root = CloneTree(original, parent, scene, ctx, pairs);
+    // Fields last, once the whole copy exists, so references inside it are remapped to the copy.
     for (auto& [src, dst] : pairs)
         src->type().copy(*src, *dst, ctx);
     root->RefreshHierarchyFlags();
+    return root;
+}
+
+GameObject* Engine::Instantiate(const GameObject& original, Transform* parent) {
+    int scene = parent ? parent->gameObject().scene() : activeScene_;
+    if (scene == kTemplateScene) scene = activeScene_;
+    BeginBatch();
+    GameObject* root = CopyHierarchy(original, parent, scene);
     batchRoots_.push_back(root->handle());
     EndBatch();
+    return root;
+}
+
+GameObject* Engine::InstantiateTemplate(const GameObject& original, std::string name) {
+    GameObject* root = CopyHierarchy(original, nullptr, kTemplateScene);
+    root->name = std::move(name);
     return root;
 }
 

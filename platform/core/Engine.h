@@ -59,7 +59,12 @@ class Engine {
 
     // Objects.
     GameObject* CreateObject(std::string name, Transform* parent, int scene);
+    // A copy of `original`'s hierarchy under `parent` (or at the root of the active scene): names
+    // kept, components made by their types and their field lists copied, every reference into the
+    // copied hierarchy remapped to the copy. It is awake when this returns (see BeginBatch).
     GameObject* Instantiate(const GameObject& original, Transform* parent);
+    // The same copy made a template of its own, named `name`: never awoken, found by no search.
+    GameObject* InstantiateTemplate(const GameObject& original, std::string name);
     void Destroy(Object* target, float delay = 0);
     void DestroyImmediate(Object* target);
     void DontDestroyOnLoad(GameObject& object);
@@ -152,7 +157,8 @@ class Engine {
     void SweepLists();
     void ProcessSceneLoad();
     void ReportException(const Component& c, const char* what, const char* message);
-    GameObject* CloneTree(const GameObject& src, Transform* parent, CopyContext& ctx,
+    GameObject* CopyHierarchy(const GameObject& original, Transform* parent, int scene);
+    GameObject* CloneTree(const GameObject& src, Transform* parent, int scene, CopyContext& ctx,
                           std::vector<std::pair<const Component*, Component*>>& pairs);
     void CollectSubtree(GameObject& root, std::vector<std::pair<GameObject*, bool>>& out);
 

@@ -25,8 +25,7 @@ TEST(SoundsContentTest, EveryClipLoadsShortAndSoft) {
         SCOPED_TRACE(name);
         PlainLoadContext ctx;
         ctx.file = "content/sounds.json";
-        ctx.Push("sound");
-        ctx.Push(name);
+        PathStep kind(ctx, "sound"), entry(ctx, name);
         auto clip = std::dynamic_pointer_cast<AudioClip>(AudioClip::Load(name, definition, ctx));
         for (const auto& e : ctx.errors())
             ADD_FAILURE() << e;
