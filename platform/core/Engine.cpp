@@ -509,6 +509,14 @@ bool Engine::LoadSceneNow(int buildIndex) {
                    " could not be loaded: it is not in the build");
         return false;
     }
+    if (inCallback()) {
+        Log::Warning("Scene " + std::to_string(buildIndex) +
+                     " was asked for at once from inside game code; it loads at the end of the "
+                     "frame");
+        pendingLoads_.clear();  // as a load carried out now supersedes the ones still waiting
+        RequestSceneLoad(buildIndex, nullptr);
+        return false;
+    }
     for (size_t i = 0; i < objects_.size(); ++i) {
         GameObject* go = objects_[i].get();
         if (go && !go->transform_->parent_ && go->scene_ >= 0) DestroyObjectNow(*go);
@@ -525,6 +533,12 @@ bool Engine::LoadSceneNow(int buildIndex) {
 // ---- Reset --------------------------------------------------------------------------------
 
 void Engine::Reset() {
+    if (inCallback()) {
+        Log::Error(
+            "Engine::Reset from inside game code is refused: it would destroy the code "
+            "that asked for it; reset between frames");
+        return;
+    }
     ++batchDepth_;  // nothing made by OnDestroy callbacks during the sweep wakes up
     for (size_t i = 0; i < objects_.size(); ++i) {
         GameObject* go = objects_[i].get();

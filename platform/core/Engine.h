@@ -52,6 +52,8 @@ class Engine {
     // Runs one frame of `dt` real seconds.
     void Frame(double dt);
     // Destroys every object (persistent ones and templates too) and clears queues and clocks.
+    // Refused, with a logged error, from inside game code (see inCallback): it would free the
+    // caller while it runs.
     void Reset();
 
     void AddSystem(EngineSystem* system);
@@ -78,9 +80,25 @@ class Engine {
     void EndBatch();
     bool batching() const { return batchDepth_ > 0; }
 
+    // While one lives, game code is running: a callback, a routine or a delayed call. Guard and
+    // the scheduler open one around everything they call.
+    class CallbackScope {
+      public:
+        explicit CallbackScope(Engine& engine) : engine_(engine) { ++engine_.callbackDepth_; }
+        ~CallbackScope() { --engine_.callbackDepth_; }
+        CallbackScope(const CallbackScope&) = delete;
+        CallbackScope& operator=(const CallbackScope&) = delete;
+
+      private:
+        Engine& engine_;
+    };
+    // True while game code runs; scene loads are then deferred and resets refused.
+    bool inCallback() const { return callbackDepth_ > 0; }
+
     // Calls `fn` (a callback of `c`) and turns an escaping exception into a logged error.
     template <class F>
     void Guard(const Component& c, const char* what, F&& fn) {
+        CallbackScope inside(*this);
         try {
             fn();
         } catch (const std::exception& e) {
@@ -126,6 +144,9 @@ class Engine {
     const std::vector<std::string>& sceneNames() const { return sceneNames_; }
     int activeScene() const { return activeScene_; }
     void RequestSceneLoad(int buildIndex, std::shared_ptr<AsyncOperation> op);
+    // Replaces the scene at once and says whether it was built. From inside game code (see
+    // inCallback) that would destroy the caller while it runs, so the load is queued for this
+    // frame's cleanup instead (superseding the loads still waiting) and this returns false.
     bool LoadSceneNow(int buildIndex);
     int backgroundLoadFrames = 3;
     // Called when a load that play asked for (SceneManager) fails, with the scene that did not
@@ -175,6 +196,7 @@ class Engine {
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<Handle> batchRoots_;
     int batchDepth_ = 0;
+    int callbackDepth_ = 0;
     std::vector<EngineSystem*> systems_;
     std::vector<std::function<void()>> posted_, postedWork_;
     Scheduler scheduler_;
