@@ -1,0 +1,26 @@
+#include "app/desktop/GameKeys.h"
+
+#include "app/GameOperations.h"
+#include "platform/sdl/Desktop.h"
+
+namespace ph {
+namespace {
+
+void Undo() {
+    PostGameOperation("GameManager", "ButtonBackPressed");
+}
+
+void Restart() {
+    if (!PostGameOperation("GameManager", "ButtonRestartPresses"))
+        PostGameOperation("PassengerLevelManager", "RestartLevel");  // a passenger level
+}
+
+}  // namespace
+
+void BindGameKeys() {
+    Desktop::BindKey("Z", Undo);
+    Desktop::BindKey("Backspace", Undo);
+    Desktop::BindKey("R", Restart);
+}
+
+}  // namespace ph

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ph {
+
+// Binds the game's keys in the window: Z or Backspace undo the last move
+// (GameManager.ButtonBackPressed); R restarts the session (GameManager.ButtonRestartPresses), or
+// the level on a passenger level (PassengerLevelManager.RestartLevel).
+void BindGameKeys();
+
+}  // namespace ph
