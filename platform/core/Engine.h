@@ -170,6 +170,12 @@ class Engine {
     void RunActivation(const std::vector<Handle>& objects);
     void QueueStart(Component& c);
     void RunPendingStarts();
+    // The frame's phases: the clocks (returning the scaled step), the physics steps it owes,
+    // every Update, the functions posted for this frame.
+    double AdvanceClocks(double dt);
+    void StepPhysics(double scaled);
+    void RunUpdates();
+    void RunPosted();
     void PhysicsStep();
     void ProcessDestroys();
     void DestroyObjectNow(GameObject& go);
