@@ -134,6 +134,10 @@ class GridManager : public Component {
     void CheckStone(GridControl* CenterGrid, float delayTime);
 
   private:
+    // GroupCoro's two ways of sending a group off: figures hop over one another, or (buttons)
+    // the scissors cut along the line.
+    void JumpSelectedFigures();
+    void SendScissors();
     GridControl* TouchRay() const;
     void TapFeedback();
     void PointLineAt(GridControl& cell);
