@@ -15,12 +15,17 @@ void Restart() {
         PostGameOperation("PassengerLevelManager", "RestartLevel");  // a passenger level
 }
 
+void ToggleTestersPanel() {
+    PostGameOperation("DebugPanelToggle", "Toggle");
+}
+
 }  // namespace
 
 void BindGameKeys() {
     Desktop::BindKey("Z", Undo);
     Desktop::BindKey("Backspace", Undo);
     Desktop::BindKey("R", Restart);
+    Desktop::BindKey("F9", ToggleTestersPanel);
 }
 
 }  // namespace ph

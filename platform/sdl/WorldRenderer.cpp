@@ -37,10 +37,10 @@ void ClearFor(const Camera& camera, RenderTarget& target) {
     if (camera.clearFlags == CameraClearFlags::SolidColor) {
         Color c = camera.backgroundColor;
         glClearColor(c.r, c.g, c.b, c.a);
-        glClearDepth(1);
+        GlClearDepth(1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else if (camera.clearFlags == CameraClearFlags::Depth) {
-        glClearDepth(1);
+        GlClearDepth(1);
         glClear(GL_DEPTH_BUFFER_BIT);
     }
     if (target.rims().id()) {

@@ -2,7 +2,8 @@
 # Fails, naming each file and include, when a source includes against the layering:
 #   platform/ never includes game/ or app/;
 #   game/ never includes platform/sdl/ or app/;
-#   app/ outside app/desktop/ never includes platform/sdl/ (ph_app builds without the window);
+#   app/ outside app/desktop/ and app/web/ never includes platform/sdl/ (ph_app builds without
+#   the window);
 #   platform/<m>/ includes only platform/<m>/ and the engine modules its ph_module() declares.
 cmake_minimum_required(VERSION 3.25)
 if(NOT ROOT)
@@ -22,9 +23,10 @@ foreach(_list ${_module_lists})
     list(REMOVE_AT _deps 0 1)  # ph_module itself and the module's own name
     list(TRANSFORM _deps REPLACE "^ph_" "")
     list(APPEND _modules ${_m})
-    set(_allowed_${_m} ${_m} ${_deps})
+    list(APPEND _allowed_${_m} ${_m} ${_deps})  # a module declared twice (per platform) may use both
   endforeach()
 endforeach()
+list(REMOVE_DUPLICATES _modules)
 if(NOT _modules)
   message(FATAL_ERROR "no ph_module() found below ${ROOT}/platform")
 endif()
@@ -53,8 +55,8 @@ check_includes("${_platform}" "^(game|app)/" "the engine knows no game")
 file(GLOB_RECURSE _game ${ROOT}/game/*.h ${ROOT}/game/*.cpp)
 check_includes("${_game}" "^(platform/sdl|app)/" "game code runs headless")
 file(GLOB_RECURSE _app ${ROOT}/app/*.h ${ROOT}/app/*.cpp)
-list(FILTER _app EXCLUDE REGEX "/app/desktop/")
-check_includes("${_app}" "^platform/sdl/" "only app/desktop links the window")
+list(FILTER _app EXCLUDE REGEX "/app/(desktop|web)/")
+check_includes("${_app}" "^platform/sdl/" "only app/desktop and the page in app/web link the window")
 
 foreach(_m ${_modules})
   file(GLOB_RECURSE _files ${ROOT}/platform/${_m}/*.h ${ROOT}/platform/${_m}/*.cpp)

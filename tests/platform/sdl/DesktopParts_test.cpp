@@ -106,7 +106,8 @@ TEST_F(DesktopInputTest, TheDesktopKeepsFullscreenAndScreenshotKeysAndPassesOnTh
                  {SDLK_ESCAPE, &DesktopRequests::leaveFullscreen},
                  {SDLK_F12, &DesktopRequests::screenshot},
                  {SDLK_z, nullptr},
-                 {SDLK_BACKSPACE, nullptr}};
+                 {SDLK_BACKSPACE, nullptr},
+                 {SDLK_F9, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(SDL_GetKeyName(c.key));
         requests = {};
