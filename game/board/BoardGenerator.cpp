@@ -72,10 +72,9 @@ void GenerateBoard(ContentBuild& build, GameObject& session, const Json& params)
         return;
     }
 
-    const float halfCols = (static_cast<float>(board->cols) - 1) / 2;
-    const float halfRows = (static_cast<float>(board->rows) - 1) / 2;
     auto place = [&](float r, float c) {
-        return Json::array({(c - halfCols) * spacing, 0, (halfRows - r) * spacing});
+        Vector3 p = BoardCellPosition(*board, r, c, spacing);
+        return Json::array({p.x, p.y, p.z});
     };
 
     struct StoneGroup {

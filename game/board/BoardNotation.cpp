@@ -31,6 +31,12 @@ std::optional<CharacterColor> ColorOf(char ch) {
 
 }  // namespace
 
+Vector3 BoardCellPosition(const BoardLayout& layout, float row, float col, float spacing) {
+    const float halfCols = (static_cast<float>(layout.cols) - 1) / 2;
+    const float halfRows = (static_cast<float>(layout.rows) - 1) / 2;
+    return Vector3((col - halfCols) * spacing, 0, (halfRows - row) * spacing);
+}
+
 char ColorLetter(CharacterColor color) {
     static const char letters[] = {'R', 'B', 'Y', 'G', 'P', 'A'};
     int i = static_cast<int>(color);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/board/BoardRules.h"
 #include "game/board/BombControl.h"
 #include "game/board/CageControl.h"
 #include "game/board/GridManager.h"
@@ -16,12 +17,6 @@
 namespace ph {
 
 PH_DEFINE_COMPONENT(GridControl)
-
-const GridDirection GridControl::kDirections[8] = {
-    GridDirection::Forward,      GridDirection::Backward,      GridDirection::Left,
-    GridDirection::Right,        GridDirection::ForwardLeft,   GridDirection::ForwardRight,
-    GridDirection::BackwardLeft, GridDirection::BackwardRight,
-};
 
 std::vector<Ref<GridControl>>* GridControl::LineFor(GridDirection d) {
     switch (d) {
@@ -126,42 +121,21 @@ void GridControl::InitalSetting() {
 
 // ---- Neighbourhood ------------------------------------------------------------------------
 
-static float RoundedDistance(const Vector3& a, const Vector3& b) {
-    float d = math::Distance(a, b);
-    return static_cast<float>(math::RoundHalfEven(static_cast<double>(d * 100.0f))) / 100.0f;
-}
-
 void GridControl::GetNearbyGrid() {
     const float width = gridManager->GridWidth;
     const Vector3 own = transform().position();
     for (const Ref<GridControl>& ref : gridManager->Grids) {
         GridControl* other = ref.get();
         if (!other) continue;
-        Vector3 p = other->transform().position();
-        float r = RoundedDistance(own, p);
-        if (r <= 0 || r >= 2 * width) continue;
-        if (math::Approximately(r, width)) {
-            if (p.z > own.z)
-                forwardGrid = other;
-            else if (p.z < own.z)
-                backwardGrid = other;
-            else if (p.x < own.x)
-                leftGrid = other;
-            else if (p.x > own.x)
-                rightGrid = other;
-        } else if (math::Approximately(r, 1.41f)) {
-            if (p.z > own.z)
-                (p.x < own.x ? forwardLeftGrid : forwardRightGrid) = other;
-            else if (p.z < own.z)
-                (p.x < own.x ? backwardLeftGrid : backwardRightGrid) = other;
-        }
+        GridDirection d = NeighbourDirection(own, other->transform().position(), width);
+        if (d != GridDirection::None) *LinkFor(d) = other;
     }
-    for (GridDirection d : kDirections)
+    for (GridDirection d : kLinkOrder)
         if (*LinkFor(d)) nearByGrids.push_back(*LinkFor(d));
 }
 
 void GridControl::GetNearByInLine() {
-    for (GridDirection d : kDirections) {
+    for (GridDirection d : kLinkOrder) {
         std::vector<Ref<GridControl>>& line = *LineFor(d);
         GridControl* current = this;
         while (GridControl* next = current->LinkFor(d)->get()) {
@@ -172,25 +146,20 @@ void GridControl::GetNearByInLine() {
 }
 
 void GridControl::GetGroupable() {
-    static const GridDirection order[8] = {
-        GridDirection::Forward,      GridDirection::Backward,      GridDirection::ForwardLeft,
-        GridDirection::ForwardRight, GridDirection::Left,          GridDirection::Right,
-        GridDirection::BackwardLeft, GridDirection::BackwardRight,
-    };
     // The lines as plain pointers for this one scan: every cell is tested against every line,
     // and following a handle each time is most of the cost of taking over a session.
     std::vector<const GridControl*> lines[8];
     for (int k = 0; k < 8; ++k)
-        for (const Ref<GridControl>& g : *LineFor(order[k]))
+        for (const Ref<GridControl>& g : *LineFor(kLineSearchOrder[k]))
             lines[k].push_back(g.get());
     for (const Ref<GridControl>& ref : gridManager->Grids) {
         GridControl* other = ref.get();
         if (!other || other == this) continue;
-        if (!isRainbow && !other->isRainbow && other->characterColor != characterColor) continue;
+        if (!MayGroup(isRainbow, characterColor, other->isRainbow, other->characterColor)) continue;
         for (int k = 0; k < 8; ++k) {
             if (std::find(lines[k].begin(), lines[k].end(), other) == lines[k].end()) continue;
             groupableGrids.push_back(other);
-            groundableStructs.push_back({other, order[k]});
+            groundableStructs.push_back({other, kLineSearchOrder[k]});
             break;
         }
     }
@@ -200,7 +169,7 @@ void GridControl::LevelGenSetting() {
     gridManager = FindObjectOfType<GridManager>();
     gameManager = FindObjectOfType<GameManager>();
     nearByGrids.clear();
-    for (GridDirection d : kDirections) {
+    for (GridDirection d : kLinkOrder) {
         LineFor(d)->clear();
         *LinkFor(d) = nullptr;
     }
@@ -211,12 +180,12 @@ void GridControl::LevelGenSetting() {
 // ---- Hint tint ----------------------------------------------------------------------------
 
 void GridControl::SetPossibleModeOn() {
-    for (GridDirection d : kDirections)
+    for (GridDirection d : kLinkOrder)
         SetList(*LineFor(d), true);
 }
 
 void GridControl::SetPossibleModeOff() {
-    for (GridDirection d : kDirections)
+    for (GridDirection d : kLinkOrder)
         SetList(*LineFor(d), false);
 }
 

@@ -1,6 +1,7 @@
 // The cell model: neighbour links from rounded distances, the eight lines, the groupable lists,
 // and the hint tint. Boards are built in code where the exact geometry matters.
 #include "game/board/GridControl.h"
+#include "game/board/BoardRules.h"
 
 #include "tests/game/board/BoardFixture.h"
 
@@ -15,7 +16,7 @@ std::vector<std::string> SetLinks(GridControl& cell) {
                                    "forwardLeft", "forwardRight", "backwardLeft", "backwardRight"};
     std::vector<std::string> set;
     for (int i = 0; i < 8; ++i)
-        if (*cell.LinkFor(GridControl::kDirections[i])) set.push_back(names[i]);
+        if (*cell.LinkFor(kLinkOrder[i])) set.push_back(names[i]);
     return set;
 }
 
