@@ -123,8 +123,8 @@ std::optional<BoardLayout> ParseBoard(const std::vector<std::string>& rows, std:
             std::string tokenError;
             auto cell = ParseBoardToken(tokens[static_cast<size_t>(c)], tokenError);
             if (!cell) {
-                error = "row " + std::to_string(r) + ", column " + std::to_string(c) + ": " +
-                        tokenError;
+                error = "row " + std::to_string(r) + ", column " + std::to_string(c) + " (r" +
+                        std::to_string(r) + "c" + std::to_string(c) + "): " + tokenError;
                 return std::nullopt;
             }
             cell->row = r;

@@ -227,24 +227,39 @@ std::optional<BoardState> BoardSolver::Play(const BoardState& s, SolverMove m,
     return result;
 }
 
+// The fewest groups that can take the colour's figures still on the board, or kNever.
+static int GroupsFor(const std::vector<int>& cells, const std::vector<uint8_t>& table,
+                     int maxOnLine, uint64_t figures) {
+    uint32_t mask = 0;
+    int count = 0;
+    for (size_t a = 0; a < cells.size(); ++a)
+        if (figures & Bit(cells[a])) {
+            mask |= 1u << a;
+            ++count;
+        }
+    if (count == 0) return 0;
+    if (table.empty()) return (count + maxOnLine - 1) / maxOnLine;  // too many for a table
+    return table[mask];
+}
+
+std::vector<CharacterColor> BoardSolver::StrandedColors(const BoardState& s) const {
+    std::vector<CharacterColor> out;
+    if (!bounded_) return out;
+    const bool rainbows = (s.figures & rainbowMask_) != 0;
+    for (size_t c = 0; c < tables_.size(); ++c) {
+        const ColorTable& t = tables_[c];
+        if (GroupsFor(t.cells, rainbows ? t.singles : t.pairs, t.maxOnLine, s.figures) == kNever)
+            out.push_back(static_cast<CharacterColor>(c));
+    }
+    return out;
+}
+
 int BoardSolver::LowerBound(const BoardState& s) const {
     if (!bounded_) return 0;
     const int rainbows = std::popcount(s.figures & rainbowMask_);
     int total = 0;
     for (const ColorTable& t : tables_) {
-        uint32_t mask = 0;
-        int count = 0;
-        for (size_t a = 0; a < t.cells.size(); ++a)
-            if (s.figures & Bit(t.cells[a])) {
-                mask |= 1u << a;
-                ++count;
-            }
-        if (count == 0) continue;
-        if (t.pairs.empty()) {  // too many figures of the colour for the table
-            total += (count + t.maxOnLine - 1) / t.maxOnLine;
-            continue;
-        }
-        uint8_t f = rainbows > 0 ? t.singles[mask] : t.pairs[mask];
+        int f = GroupsFor(t.cells, rainbows > 0 ? t.singles : t.pairs, t.maxOnLine, s.figures);
         if (f == kNever) return kDead;
         total += f;
     }

@@ -67,6 +67,9 @@ class BoardSolver {
                                    bool* exploded = nullptr) const;
     // A lower bound on the moves still needed, or kDead (a figure can never find a partner).
     int LowerBound(const BoardState& s) const;
+    // The colours whose figures can never all be grouped, whatever is played first (their lines
+    // cannot cover them with groups of two or more).
+    std::vector<CharacterColor> StrandedColors(const BoardState& s) const;
 
   private:
     friend struct SolverView;

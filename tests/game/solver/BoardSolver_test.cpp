@@ -119,6 +119,21 @@ TEST(BoardSolver, GreedyMoveLoses) {
     EXPECT_LT(Group(solver, solver.Start(), s.solution[0]).size(), 3u);
 }
 
+TEST(BoardSolver, LevelOneTrap) {
+    // Level 1's second session: grouping r3c2-r3c4 first leaves the key's figure and the caged
+    // one on no common line.
+    RuleBoard b = Board({"B Y . Y B", ". *P P . .", "G . G . Rk", ". Rc R . R", "A . Ab7 . ."});
+    BoardSearch whole(b);
+    whole.Run();
+    EXPECT_EQ(whole.verdict(), SolveVerdict::Solvable);
+    BoardSolver solver(b);
+    auto trapped = solver.Play(solver.Start(), Move(b, "r3c2", "r3c4"));
+    ASSERT_TRUE(trapped);
+    BoardSearch after(b, *trapped);
+    after.Run();
+    EXPECT_EQ(after.verdict(), SolveVerdict::Unsolvable);
+}
+
 TEST(BoardSolver, BombForcesTheOrder) {
     // The bomb explodes on the first move that does not take its figure.
     RuleBoard b = Board({"B B .", "R . Rb1"});
