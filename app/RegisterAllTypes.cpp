@@ -1,5 +1,6 @@
 #include "app/RegisterAllTypes.h"
 
+#include "app/Autoplay.h"
 #include "app/BoardCommands.h"
 #include "app/ModuleWiring.h"
 #include "app/ScenarioExtensions.h"
@@ -22,6 +23,7 @@ void RegisterAllTypes() {
     RegisterDemoTypes();
     RegisterGameTypes();
     RegisterBoardCommands();
+    TypeRegistry::Register<AutoplayBot>();
 }
 
 }  // namespace ph

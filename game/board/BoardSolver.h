@@ -52,6 +52,8 @@ class BoardSolver {
     bool Won(const BoardState& s) const { return s.figures == 0; }
     // The current colour of a cell.
     CharacterColor ColorOf(const BoardState& s, int cell) const;
+    // Whether a cell's cage is still closed (its key's figure is still on the board).
+    bool Caged(const BoardState& s, int cell) const;
 
     // Every move open in a position, with the position it leads to; moves that explode a bomb
     // are left out. Of two moves that leave the same position, one may be left out.
@@ -73,7 +75,6 @@ class BoardSolver {
 
   private:
     friend struct SolverView;
-    bool Caged(const BoardState& s, int cell) const;
     // Walks every line from `from` and calls visit(to, group, colours) for each reachable
     // touched cell.
     template <class Visit>

@@ -132,6 +132,8 @@ class GridManager : public Component {
     void BombBackFunction();
     void CheckBomb();
     void CheckStone(GridControl* CenterGrid, float delayTime);
+    // True while scissors are still cutting a move's figures (they count as on the board).
+    bool IsCutting() const { return !scissorsRuns_.empty(); }
 
   private:
     GridControl* TouchRay() const;
