@@ -9,6 +9,7 @@
 #include "game/board/BoardNotation.h"
 #include "game/flow/LevelManager.h"
 #include "platform/content/Content.h"
+#include "platform/content/SceneComponents.h"
 #include "platform/core/Core.h"
 
 namespace ph {
@@ -23,9 +24,10 @@ struct PendingSession {
 // What the script asked for the next level load.
 struct Pending {
     std::optional<std::string> family;
+    std::optional<int> objectSet;  // which of the three VariousObjects sets, 1 to 3
     std::optional<float> spacing;
     std::vector<PendingSession> sessions;
-    bool any() const { return family || spacing || !sessions.empty(); }
+    bool any() const { return family || objectSet || spacing || !sessions.empty(); }
 };
 
 Pending& P() {
@@ -33,13 +35,8 @@ Pending& P() {
     return p;
 }
 
-Json* FieldsOf(Json& component) {
-    if (!component.contains("fields") || !component["fields"].is_object())
-        component["fields"] = Json::object();
-    return &component["fields"];
-}
-
-// Walks object entries; `visit(entry, list, index, path)` sees each with the list that holds it.
+// Walks object entries; `visit(entry, list, index, parentPath)` sees each with the list that holds
+// it.
 template <class F>
 void Walk(Json& list, const std::string& parentPath, F&& visit) {
     if (!list.is_array()) return;
@@ -49,49 +46,43 @@ void Walk(Json& list, const std::string& parentPath, F&& visit) {
         std::string name = e.contains("name") && e["name"].is_string()
                                ? e["name"].get<std::string>()
                                : "GameObject";
-        std::string path = parentPath.empty() ? name : parentPath + "/" + name;
-        visit(e, list, i, parentPath, path);
-        if (e.contains("children")) Walk(e["children"], path, visit);
+        visit(e, list, i, parentPath);
+        if (e.contains("children"))
+            Walk(e["children"], parentPath.empty() ? name : parentPath + "/" + name, visit);
     }
 }
 
-// Rewrites a level scene with what the script asked. True when the scene is a level scene.
+// Rewrites a level scene with what the script asked. True when the scene is a level scene. The
+// level's controllers may be written in the scene or come from a template copy (the shared
+// level template); either way their fields are set, through an override of the copy if need be.
 bool ApplyPending(Json& doc) {
     Pending& p = P();
     if (!doc.contains("objects")) return false;
-    Json* levelManager = nullptr;
+    int controllers = EditSceneComponents(doc, "GameManager", [&](Json& fields) {
+        if (p.family) fields["characterType"] = *p.family;
+        if (p.objectSet) {
+            fields["isFixed"] = true;
+            fields["SetNum"] = *p.objectSet;
+        }
+    });
+    controllers += EditSceneComponents(doc, "GridManager", [&](Json& fields) {
+        if (p.spacing) fields["GridWidth"] = *p.spacing;
+    });
+    controllers += SceneHoldsComponent(doc, "LevelManager") ? 1 : 0;
+    if (controllers == 0) return false;
+
     Json* sessionList = nullptr;  // the list that holds the first board session
     size_t firstSession = 0;
     std::string sessionParentPath;
-    bool isLevel = false;
-    Walk(doc["objects"], "",
-         [&](Json& e, Json& list, size_t i, const std::string& parentPath, const std::string&) {
-             if (e.contains("components") && e["components"].is_array()) {
-                 for (Json& c : e["components"]) {
-                     if (!c.is_object() || !c.contains("type")) continue;
-                     const Json& type = c["type"];
-                     if (type == "GameManager") {
-                         isLevel = true;
-                         if (p.family) (*FieldsOf(c))["characterType"] = *p.family;
-                     } else if (type == "GridManager") {
-                         isLevel = true;
-                         if (p.spacing) (*FieldsOf(c))["GridWidth"] = *p.spacing;
-                     } else if (type == "LevelManager") {
-                         isLevel = true;
-                         levelManager = &c;
-                     }
-                 }
-             }
-             if (e.contains("generate") && e["generate"] == "board") {
-                 if (p.spacing) e["params"]["spacing"] = *p.spacing;
-                 if (!sessionList) {
-                     sessionList = &list;
-                     firstSession = i;
-                     sessionParentPath = parentPath;
-                 }
-             }
-         });
-    if (!isLevel) return false;
+    Walk(doc["objects"], "", [&](Json& e, Json& list, size_t i, const std::string& parentPath) {
+        if (!e.contains("generate") || e["generate"] != "board") return;
+        if (p.spacing) e["params"]["spacing"] = *p.spacing;
+        if (!sessionList) {
+            sessionList = &list;
+            firstSession = i;
+            sessionParentPath = parentPath;
+        }
+    });
     if (p.sessions.empty()) return true;
 
     // The script's sessions take the place of the scene's board sessions.
@@ -124,7 +115,7 @@ bool ApplyPending(Json& doc) {
         for (auto& d : dics)
             d["session"] = "Sessions/" + d["session"].get<std::string>();
     }
-    if (levelManager) (*FieldsOf(*levelManager))["sessionDics"] = dics;
+    EditSceneComponents(doc, "LevelManager", [&](Json& fields) { fields["sessionDics"] = dics; });
     return true;
 }
 
@@ -167,20 +158,35 @@ void RegisterBoardCommands() {
     if (done) return;
     done = true;
 
-    Content::SetSceneFilter([](Json& doc, const std::string&) {
+    Content::AddSceneFilter([](Json& doc, const std::string&) {
         if (!P().any()) return;
         if (ApplyPending(doc)) P() = Pending{};
     });
     ScenarioExtensions::AddObjectFinder(FindInSession);
 
     ScenarioExtensions::AddCommand(
-        {"family", "family <VariousObjects|Cubeman|Button>", "figure family for the next load",
+        {"family", "family <VariousObjects|Cubeman|Button> [set=<1|2|3>]",
+         "figure family for the next load; set= picks the objects family's set of shapes instead "
+         "of a random one",
          false, [](Scenario&, const ScenarioLine& l) {
-             if (l.args.size() != 1)
-                 throw WrongCommand("usage: family <VariousObjects|Cubeman|Button>");
+             const char* usage = "usage: family <VariousObjects|Cubeman|Button> [set=<1|2|3>]";
+             if (l.args.empty() || l.args.size() > 2) throw WrongCommand(usage);
              if (!EnumInfoFor<CharacterType>().ValueOf(l.args[0]))
                  throw WrongCommand("unknown figure family \"" + l.args[0] + "\"");
+             std::optional<int> set;
+             if (l.args.size() == 2) {
+                 const std::string& a = l.args[1];
+                 if (a.rfind("set=", 0) != 0) throw WrongCommand(usage);
+                 if (l.args[0] != "VariousObjects")
+                     throw WrongCommand("set= picks a set of the VariousObjects family only");
+                 std::string n = a.substr(4);
+                 if (n != "1" && n != "2" && n != "3")
+                     throw WrongCommand("the objects family has sets 1, 2 and 3, not \"" + n +
+                                        "\"");
+                 set = std::stoi(n);
+             }
              P().family = l.args[0];
+             P().objectSet = set;
          }});
     ScenarioExtensions::AddCommand({"spacing", "spacing <w>",
                                     "GridWidth (and so cell spacing) for the next load", false,

@@ -2,8 +2,11 @@
 
 #include "app/Autoplay.h"
 #include "app/BoardCommands.h"
+#include "app/FlowCommands.h"
 #include "app/ModuleWiring.h"
+#include "app/PassengerCommands.h"
 #include "app/ScenarioExtensions.h"
+#include "app/ViewCommands.h"
 #include "app/demo/DemoTypes.h"
 #include "game/RegisterGameTypes.h"
 #include "platform/core/TypeInfo.h"
@@ -23,6 +26,9 @@ void RegisterAllTypes() {
     RegisterDemoTypes();
     RegisterGameTypes();
     RegisterBoardCommands();
+    RegisterFlowCommands();
+    RegisterViewCommands();
+    RegisterPassengerCommands();
     TypeRegistry::Register<AutoplayBot>();
 }
 

@@ -17,7 +17,17 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/Landing.h"
 #include "game/flow/LevelManager.h"
+#include "game/passenger/FloorGenerator.h"
+#include "game/passenger/GridFloor.h"
+#include "game/passenger/GridManagerQueue.h"
+#include "game/passenger/OutputGateControl.h"
+#include "game/passenger/PassengerControl.h"
+#include "game/passenger/PassengerLevelManager.h"
+#include "game/passenger/PassengerManager.h"
+#include "game/passenger/SortPoint.h"
+#include "game/passenger/SorterPath.h"
 #include "game/sound/SoundManager.h"
+#include "game/ui/HardLevelObjControl.h"
 #include "game/ui/LevelSesssionUIControl.h"
 
 namespace ph {
@@ -41,7 +51,17 @@ void RegisterGameTypes() {
     TypeRegistry::Register<LivesManager>();
     TypeRegistry::Register<SoundManager>();
     TypeRegistry::Register<LevelSesssionUIControl>();
+    TypeRegistry::Register<HardLevelObjControl>();
     RegisterBoardGenerator();
+    TypeRegistry::Register<GridManagerQueue>();
+    TypeRegistry::Register<GridFloor>();
+    TypeRegistry::Register<SorterPath>();
+    TypeRegistry::Register<SortPoint>();
+    TypeRegistry::Register<OutputGateControl>();
+    TypeRegistry::Register<PassengerControl>();
+    TypeRegistry::Register<PassengerManager>();
+    TypeRegistry::Register<PassengerLevelManager>();
+    RegisterFloorGenerator();
 }
 
 }  // namespace ph

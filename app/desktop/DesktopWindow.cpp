@@ -3,7 +3,9 @@
 #include "app/AppOptions.h"
 #include "app/Scenario.h"
 #include "app/ScenarioExtensions.h"
+#include "app/ViewCommands.h"
 #include "platform/core/Log.h"
+#include "platform/core/Screen.h"
 #include "platform/sdl/Desktop.h"
 
 namespace ph {
@@ -31,18 +33,32 @@ AppWindow DesktopWindow() {
 }
 
 void RegisterDesktopCommands() {
+    // In the window a script's screen size is the window's.
+    SetScenarioScreenHook([](int width, int height) {
+        if (Desktop::isOpen())
+            Desktop::ResizeWindow(width, height);
+        else
+            Screen::SetSize(width, height);
+    });
     ScenarioExtensions::AddCommand(
-        {"screenshot", "screenshot <file.png>",
-         "save the last drawn frame as a PNG (in the window; headless runs skip it)", false,
-         [](Scenario& s, const ScenarioLine& line) {
-             if (line.args.size() != 1) throw WrongCommand("screenshot needs one file name");
+        {"screenshot", "screenshot <file.png> [protanopia|deuteranopia|tritanopia]",
+         "save the last drawn frame as a PNG, optionally as eyes with that colour-vision "
+         "deficiency see it (in the window; headless runs skip it)",
+         false, [](Scenario& s, const ScenarioLine& line) {
+             if (line.args.empty() || line.args.size() > 2)
+                 throw WrongCommand(
+                     "usage: screenshot <file.png> [protanopia|deuteranopia|tritanopia]");
              std::string path = Unquote(line.args[0]);
+             ColorVision vision = ColorVision::Normal;
+             if (line.args.size() == 2 && !ColorVisionFromName(line.args[1], vision))
+                 throw WrongCommand("unknown colour vision \"" + line.args[1] +
+                                    "\" (protanopia, deuteranopia, tritanopia)");
              if (!Desktop::isOpen()) {
                  Log::Info("screenshot " + path + ": skipped, there is no window");
                  return;
              }
              std::string error;
-             if (Desktop::SaveScreenshot(path, error))
+             if (Desktop::SaveScreenshot(path, error, vision))
                  Log::Info("Screenshot saved to " + path);
              else
                  s.Problem("screenshot " + path + ": " + error);

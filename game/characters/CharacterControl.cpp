@@ -9,6 +9,7 @@
 #include "game/flow/GameManager.h"
 #include "game/sound/SoundManager.h"
 #include "platform/render/Animator.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Outline.h"
 #include "platform/render/ParticleSystem.h"
@@ -79,7 +80,18 @@ void CharacterControl::SetSkinColor(CharacterColor color, GameObject* _cloneRain
             break;
         }
     }
+    // The mark goes with the colour, as the borrowed model of a rigid object does.
+    if (characterType != CharacterType::VariousObjects &&
+        static_cast<size_t>(color) < gameManager->charactersObj.size())
+        WearMarkOf(gameManager->charactersObj[static_cast<size_t>(color)]);
     ChangeColorEffect();
+}
+
+void CharacterControl::WearMarkOf(const TemplateRef<GameObject>& figure) {
+    if (!colorMark || !figure) return;
+    auto* donor = figure->GetComponent<CharacterControl>();
+    if (!donor || !donor->colorMark) return;
+    colorMark->SetSharedMesh(donor->colorMark->sharedMesh());
 }
 
 void CharacterControl::SpawnBurst(const TemplateRef<GameObject>& effect, float raise) {
@@ -172,6 +184,7 @@ void CharacterControl::BackToOriPos() {
     auto mats = renderer.materials();
     mats.at(0) = looks.at(looks.empty() ? 0 : looks.size() - 1);
     renderer.SetMaterials(mats);
+    WearMarkOf(gameManager->rainbowCharacterObj);
 }
 
 void CharacterControl::Killed() {

@@ -8,6 +8,7 @@ namespace ph {
 
 class Animator;
 class SkinnedMeshRenderer;
+class MeshFilter;
 class MeshRenderer;
 class Outline;
 class GridControl;
@@ -37,6 +38,9 @@ class CharacterControl : public Component {
     bool withCage = false;
     CharacterType characterType = CharacterType::VariousObjects;
     Ref<GameObject> cloneRainbowObj;
+    // The shape that stands for the figure's colour where colours cannot be told apart (a cube
+    // person's hat, a button's outline); a rainbow figure in a group wears its group colour's.
+    Ref<MeshFilter> colorMark;
 
     template <class V>
     void fields(V& v) {
@@ -58,6 +62,7 @@ class CharacterControl : public Component {
         v("withCage", withCage);
         v("characterType", characterType);
         v("cloneRainbowObj", cloneRainbowObj);
+        v("colorMark", colorMark);
     }
     template <class M>
     static void methods(M& m) {
@@ -118,6 +123,8 @@ class CharacterControl : public Component {
     bool IsCubeman() const { return characterType == CharacterType::Cubeman; }
     void Trigger(const char* reset1, const char* reset2, const char* set);
     void SpawnBurst(const TemplateRef<GameObject>& effect, float raise);
+    // Wears the colour mark of `figure`'s template (nothing without a mark on either side).
+    void WearMarkOf(const TemplateRef<GameObject>& figure);
 };
 
 }  // namespace ph

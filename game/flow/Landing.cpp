@@ -1,6 +1,7 @@
 #include "game/flow/Landing.h"
 
 #include "game/flow/DataManager.h"
+#include "game/flow/LevelScenes.h"
 #include "platform/services/VarrowSdk.h"
 #include "platform/ui/Image.h"
 
@@ -32,10 +33,22 @@ void Landing::OnQuendelVarrowReady() {
 
 void Landing::LoadLastLevel() {
     int saved = DataManager::instance ? DataManager::instance->buildLvIndex : 1;
-    LoadScene(saved >= 1 && saved <= DataManager::kLastLevelScene ? saved : 1);
+    // A saved number that is no level of this build (an older build had more levels, the store
+    // was edited) opens level 1 rather than a load that never finishes.
+    if (saved != 1 && !LevelScenes::IsLevel(saved)) {
+        Log::Warning("The saved level " + std::to_string(saved) +
+                     " is not a level scene of this build; level 1 opens instead");
+        saved = 1;
+    }
+    LoadScene(saved);
 }
 
 void Landing::LoadScene(int sceneId) {
+    if (sceneId < 0 || sceneId >= SceneManager::sceneCountInBuildSettings()) {
+        Log::Warning("Scene " + std::to_string(sceneId) +
+                     " is not in the build; level 1 opens instead");
+        sceneId = 1;
+    }
     StartCoroutine(LoadSceneAsync(sceneId));
 }
 

@@ -18,7 +18,7 @@ namespace {
 struct State {
     std::string dir;
     std::vector<std::string> errors;
-    Content::SceneFilter filter;
+    std::vector<Content::SceneFilter> filters;
 };
 State& S() {
     static State s;
@@ -144,20 +144,32 @@ bool Content::BuildScene(const Json& doc, const std::string& shownName) {
     return ok;
 }
 
+std::optional<Json> Content::ReadSceneDocument(int buildIndex, std::vector<std::string>* errors) {
+    const auto& names = Engine::Get().sceneNames();
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(names.size())) return std::nullopt;
+    std::string shown = "scenes/" + names[static_cast<size_t>(buildIndex)] + ".json";
+    std::vector<std::string> found;
+    std::optional<Json> doc = ReadJsonFile(S().dir + "/" + shown, shown, found);
+    if (errors) errors->insert(errors->end(), found.begin(), found.end());
+    return doc;
+}
+
 bool Content::BuildSceneOfBuild(int buildIndex) {
     const auto& names = Engine::Get().sceneNames();
     if (buildIndex < 0 || buildIndex >= static_cast<int>(names.size())) return false;
-    std::string shown = "scenes/" + names[static_cast<size_t>(buildIndex)] + ".json";
     std::vector<std::string> errors;
-    std::optional<Json> doc = ReadJsonFile(S().dir + "/" + shown, shown, errors);
+    std::optional<Json> doc = ReadSceneDocument(buildIndex, &errors);
     if (!doc) {
         Report(std::move(errors));
         return false;
     }
-    if (S().filter) S().filter(*doc, names[static_cast<size_t>(buildIndex)]);
-    return BuildScene(*doc, shown);
+    for (const SceneFilter& filter : S().filters)
+        filter(*doc, names[static_cast<size_t>(buildIndex)]);
+    return BuildScene(*doc, "scenes/" + names[static_cast<size_t>(buildIndex)] + ".json");
 }
 
-void Content::SetSceneFilter(SceneFilter filter) { S().filter = std::move(filter); }
+void Content::AddSceneFilter(SceneFilter filter) {
+    S().filters.push_back(std::move(filter));
+}
 
 }  // namespace ph

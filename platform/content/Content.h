@@ -6,6 +6,7 @@
 //   *.json beside build.json: asset files {"<kind>": {"<name>": {definition}}}
 // Object entries are described in ContentBuild.h.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,11 +30,17 @@ class Content {
     static bool BuildScene(const Json& doc, const std::string& shownName);
     // Builds scenes/<name of build number>.json (the engine's scene builder).
     static bool BuildSceneOfBuild(int buildIndex);
+    // The document of scenes/<name of build number>.json as it is on disk (no scene filter), or
+    // nothing when the number is not in the build or the file does not read (reasons in
+    // `errors`, when given).
+    static std::optional<Json> ReadSceneDocument(int buildIndex,
+                                                 std::vector<std::string>* errors = nullptr);
 
     // A hook that may rewrite a scene document after it is read and before it is built (the
-    // scenario runner's board commands replace a level's sessions this way). One at a time.
+    // scenario runner's board and floor commands replace a level's sessions or floor this way).
+    // Hooks run in the order they were added.
     using SceneFilter = std::function<void(Json& doc, const std::string& sceneName)>;
-    static void SetSceneFilter(SceneFilter filter);
+    static void AddSceneFilter(SceneFilter filter);
 };
 
 }  // namespace ph

@@ -38,6 +38,13 @@ int Camera::pixelHeight() const {
     return targetTexture ? std::max(targetTexture->height, 1) : Screen::height();
 }
 
+float Camera::viewSize() const {
+    float a = aspect();
+    if (referenceAspect > 0 && a > 0 && a < referenceAspect)
+        return orthographicSize * referenceAspect / a;
+    return orthographicSize;
+}
+
 Vector3 Camera::ToCameraSpace(const Vector3& world) const {
     return glm::inverse(transform().rotation()) * (world - transform().position());
 }
@@ -50,7 +57,7 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
     Vector3 p = ToCameraSpace(world);
     float halfH, halfW;
     if (orthographic) {
-        halfH = orthographicSize;
+        halfH = viewSize();
         halfW = halfH * aspect();
     } else {
         // The view widens with distance: at depth z the half-height is z * tan(fov / 2).
@@ -62,8 +69,7 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
 }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& v) const {
-    float halfH =
-        orthographic ? orthographicSize : v.z * std::tan(fieldOfView * 0.5f * math::kDeg2Rad);
+    float halfH = orthographic ? viewSize() : v.z * std::tan(fieldOfView * 0.5f * math::kDeg2Rad);
     float halfW = halfH * aspect();
     return FromCameraSpace({(v.x - 0.5f) * 2 * halfW, (v.y - 0.5f) * 2 * halfH, v.z});
 }
@@ -105,7 +111,7 @@ Matrix4 Camera::viewMatrix() const {
 
 Matrix4 Camera::projectionMatrix() const {
     if (orthographic) {
-        float halfH = orthographicSize, halfW = halfH * aspect();
+        float halfH = viewSize(), halfW = halfH * aspect();
         return glm::ortho(-halfW, halfW, -halfH, halfH, nearClipPlane, farClipPlane);
     }
     return glm::perspective(fieldOfView * math::kDeg2Rad, aspect(), nearClipPlane, farClipPlane);

@@ -22,8 +22,13 @@ class Camera : public Component {
     PH_COMPONENT(Camera)
   public:
     bool orthographic = false;
-    float orthographicSize = 5;  // half the view's height in world units
-    float fieldOfView = 60;      // vertical, in degrees
+    float orthographicSize = 5;  // half the view's height in world units (the least it shows)
+    // The picture shape (width / height) an orthographic view is authored for. On a narrower
+    // picture the view shows more above and below, so that the width seen at this shape stays in
+    // view (a phone taller than the layout was made for); on a wider one `orthographicSize`
+    // holds. 0: the height alone decides.
+    float referenceAspect = 0;
+    float fieldOfView = 60;  // vertical, in degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
@@ -36,6 +41,7 @@ class Camera : public Component {
     void fields(V& v) {
         v("orthographic", orthographic);
         v("orthographicSize", orthographicSize);
+        v("referenceAspect", referenceAspect);
         v("fieldOfView", fieldOfView);
         v("nearClipPlane", nearClipPlane);
         v("farClipPlane", farClipPlane);
@@ -45,6 +51,7 @@ class Camera : public Component {
         v("depth", depth);
         v("targetTexture", targetTexture);
         v.Property("aspect", [this] { return aspect(); });
+        v.Property("viewSize", [this] { return viewSize(); });
     }
 
     // The first enabled camera on an active object tagged "MainCamera", or null.
@@ -56,6 +63,9 @@ class Camera : public Component {
     int pixelWidth() const;
     int pixelHeight() const;
     float aspect() const { return float(pixelWidth()) / float(pixelHeight()); }
+    // Half the height an orthographic view shows: orthographicSize, grown on a picture narrower
+    // than referenceAspect so that the authored width stays in view.
+    float viewSize() const;
 
     Vector3 WorldToScreenPoint(const Vector3& world) const;
     Vector3 ScreenToWorldPoint(const Vector3& screen) const;

@@ -61,6 +61,17 @@ struct CapsuleParams {
         v("rings", rings);
     }
 };
+struct StarParams {
+    float radius = 0.5f, innerRadius = 0.5f, height = 0.2f;
+    int points = 5;
+    template <class V>
+    void fields(V& v) {
+        v("radius", radius);
+        v("innerRadius", innerRadius);
+        v("points", points);
+        v("height", height);
+    }
+};
 struct PlaneParams {
     Vector2 size{10, 10};
     int segments = 10;
@@ -122,6 +133,12 @@ struct Checks {
         if (v.x >= 0 && v.y >= 0 && v.z >= 0) return;
         ctx.Push(key);
         ctx.Error("sizes must not be negative");
+        ctx.Pop();
+    }
+    void Share(const char* key, float value) {
+        if (value >= 0 && value <= 1) return;
+        ctx.Push(key);
+        ctx.Error("must be from 0 to 1");
         ctx.Pop();
     }
     void NonNegative(const char* key, const Vector2& v) { NonNegative(key, Vector3(v, 0)); }
@@ -194,6 +211,16 @@ const std::vector<std::pair<const char*, Make>>& Primitives() {
              c.AtLeast("segments", p.segments, 3);
              c.AtLeast("rings", p.rings, 1);
              return primitive::Capsule(p.radius, p.height, p.segments, p.rings);
+         }},
+        {"star",
+         [](const Json& j, LoadContext& ctx) {
+             auto p = Params<StarParams>(j, ctx, "star");
+             Checks c{ctx};
+             c.NotNegative("radius", p.radius);
+             c.Share("innerRadius", p.innerRadius);
+             c.AtLeast("points", p.points, 3);
+             c.NotNegative("height", p.height);
+             return primitive::Star(p.radius, p.innerRadius, p.points, p.height);
          }},
         {"plane",
          [](const Json& j, LoadContext& ctx) {

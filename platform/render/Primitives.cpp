@@ -261,6 +261,47 @@ std::shared_ptr<Mesh> Capsule(float radius, float height, int segments, int ring
     return b.Done("Capsule");
 }
 
+std::shared_ptr<Mesh> Star(float radius, float innerRadius, int points, float height) {
+    radius = NonNegative(radius);
+    float inner = radius * std::clamp(innerRadius, 0.0f, 1.0f);
+    float h = NonNegative(height) * 0.5f;
+    points = std::max(points, 3);
+    const int corners = 2 * points;
+    // Tips on the even corners, notches on the odd ones, going round from +z towards +x.
+    auto corner = [&](int i) {
+        float a = kPi * float(i % corners) / float(points);
+        float r = i % 2 == 0 ? radius : inner;
+        return Vector3(std::sin(a) * r, 0, std::cos(a) * r);
+    };
+    auto capUv = [&](const Vector3& p) {
+        return radius > 0 ? Vector2(0.5f + p.x / (2 * radius), 0.5f + p.z / (2 * radius))
+                          : Vector2(0.5f);
+    };
+    Builder b;
+    // Each edge of the outline is a flat side of its own, facing away from the centre.
+    for (int i = 0; i < corners; ++i) {
+        Vector3 p0 = corner(i), p1 = corner(i + 1);
+        Vector3 n(p1.z - p0.z, 0, p0.x - p1.x);
+        if (glm::dot(n, p0 + p1) < 0) n = -n;
+        n = glm::length(n) > 1e-6f ? glm::normalize(n) : math::Normalized(p0 + p1);
+        float u0 = float(i) / float(corners), u1 = float(i + 1) / float(corners);
+        int a = b.Vertex(p0 + Vector3(0, h, 0), n, {u0, 1});
+        int c = b.Vertex(p1 + Vector3(0, h, 0), n, {u1, 1});
+        int d = b.Vertex(p1 - Vector3(0, h, 0), n, {u1, 0});
+        int e = b.Vertex(p0 - Vector3(0, h, 0), n, {u0, 0});
+        b.Quad(a, c, d, e);
+    }
+    for (float ny : {1.0f, -1.0f}) {
+        Vector3 n(0, ny, 0), lift(0, ny * h, 0);
+        int centre = b.Vertex(lift, n, {0.5f, 0.5f});
+        for (int i = 0; i <= corners; ++i)
+            b.Vertex(corner(i) + lift, n, capUv(corner(i)));
+        for (int i = 0; i < corners; ++i)
+            b.Tri(centre, centre + 1 + i, centre + 2 + i);
+    }
+    return b.Done("Star");
+}
+
 std::shared_ptr<Mesh> Plane(const Vector2& size, int segments) {
     Vector2 s = glm::max(size, Vector2(0));
     segments = std::max(segments, 1);

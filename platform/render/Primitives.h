@@ -25,6 +25,11 @@ std::shared_ptr<Mesh> Torus(float radius = 0.5f, float tubeRadius = 0.2f, int se
 // hemisphere.
 std::shared_ptr<Mesh> Capsule(float radius = 0.5f, float height = 2.0f, int segments = 24,
                               int rings = 8);
+// An upright star prism of full `height` along y: `points` tips at `radius` in the x-z plane, the
+// first towards +z, with notches at `innerRadius` (a share of `radius`, 0..1) between them; flat
+// sides, for marks and badges.
+std::shared_ptr<Mesh> Star(float radius = 0.5f, float innerRadius = 0.5f, int points = 5,
+                           float height = 0.2f);
 // A flat grid in the x-z plane facing +y; `size` is (x, z), `segments` cells along each side.
 std::shared_ptr<Mesh> Plane(const Vector2& size = {10, 10}, int segments = 10);
 // A single rectangle in the x-y plane facing -z (towards a camera that looks along +z).

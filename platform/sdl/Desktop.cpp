@@ -49,7 +49,8 @@ class DesktopState : public EngineSystem {
         if (r.leaveFullscreen && window.fullscreen()) window.SetFullscreen(false);
         if (r.screenshot) screenshotPending = true;
         if (r.undo) PostGameOperation("GameManager", "ButtonBackPressed");
-        if (r.restart) PostGameOperation("GameManager", "ButtonRestartPresses");
+        if (r.restart && !PostGameOperation("GameManager", "ButtonRestartPresses"))
+            PostGameOperation("PassengerLevelManager", "RestartLevel");  // a passenger level
         if (r.minimized && !minimized) {
             minimized = true;
             Application::SetPaused(true);
@@ -176,17 +177,25 @@ bool Desktop::isOpen() {
     return State() != nullptr;
 }
 
+void Desktop::ResizeWindow(int width, int height) {
+    DesktopState* s = State().get();
+    if (!s) return;
+    s->window.SetSize(width, height);
+    s->UpdateMapping();
+}
+
 FrameRenderer* Desktop::renderer() {
     return State() ? State()->renderer.get() : nullptr;
 }
 
-bool Desktop::SaveScreenshot(const std::string& path, std::string& error) {
+bool Desktop::SaveScreenshot(const std::string& path, std::string& error, ColorVision vision) {
     FrameRenderer* r = renderer();
     if (!r || r->frame().framebuffer() == 0) {
         error = "nothing has been drawn yet";
         return false;
     }
-    return WritePng(path, r->frame().width(), r->frame().height(), r->ReadFrame(), error);
+    return WritePng(path, r->frame().width(), r->frame().height(),
+                    SimulateColorVision(r->ReadFrame(), vision), error);
 }
 
 GlWindow* Desktop::window() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/sdl/ColorVision.h"
 #include "platform/sdl/GlWindow.h"
 #include "platform/sdl/Letterbox.h"
 
@@ -35,9 +36,12 @@ class Desktop {
     // Leaves the frame loop and closes everything Open made.
     static void Close();
     static bool isOpen();
+    // Resizes the window to `width` x `height` points; the screen follows at once.
+    static void ResizeWindow(int width, int height);
 
-    // Writes the last drawn frame as a PNG; false with the reason.
-    static bool SaveScreenshot(const std::string& path, std::string& error);
+    // Writes the last drawn frame as a PNG, as eyes with `vision` see it; false with the reason.
+    static bool SaveScreenshot(const std::string& path, std::string& error,
+                               ColorVision vision = ColorVision::Normal);
     // The renderer and the window, while open (tests and benchmarks look into them).
     static FrameRenderer* renderer();
     static GlWindow* window();

@@ -1,5 +1,7 @@
 #include "platform/sdl/GlWindow.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include "platform/sdl/Gl.h"
@@ -100,6 +102,10 @@ void GlWindow::SetVsync(bool on) {
 
 bool GlWindow::fullscreen() const {
     return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void GlWindow::SetSize(int width, int height) {
+    if (window_) SDL_SetWindowSize(window_, std::max(width, 1), std::max(height, 1));
 }
 
 void GlWindow::SetFullscreen(bool on) {

@@ -41,6 +41,9 @@ class GlWindow {
     void Swap();
     void SetVsync(bool on);
 
+    // Resizes the window to `width` x `height` points (both at least 1).
+    void SetSize(int width, int height);
+
     bool fullscreen() const;
     // Fills the desktop (no mode change), or goes back to the window it was.
     void SetFullscreen(bool on);

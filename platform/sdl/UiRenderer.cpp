@@ -97,30 +97,60 @@ void UiRenderer::DrawImage(RenderContext& ctx, Image& image, const Frame& full,
         return Batcher::Vertex(At3(frame.At(u, v)), {tu, tv}, color);
     };
 
+    Vector4 border = sprite ? sprite->border : Vector4(0);
+    bool sliced = border != Vector4(0);
     if (image.imageType == ImageType::Filled) {
         std::vector<Vector2> fan =
             FillShape(image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount);
-        for (size_t i = 1; i + 1 < fan.size(); ++i) {
-            Vector2 a = fan[0], b = fan[i], c = fan[i + 1];
-            ctx.batch.Triangle(vertex(a.x, a.y, a.x, a.y), vertex(b.x, b.y, b.x, b.y),
-                               vertex(c.x, c.y, c.x, c.y));
+        if (fan.empty()) return;
+        if (!sliced || image.fillMethod == FillMethod::Radial360) {
+            for (size_t i = 1; i + 1 < fan.size(); ++i) {
+                Vector2 a = fan[0], b = fan[i], c = fan[i + 1];
+                ctx.batch.Triangle(vertex(a.x, a.y, a.x, a.y), vertex(b.x, b.y, b.x, b.y),
+                                   vertex(c.x, c.y, c.x, c.y));
+            }
+            return;
         }
+        // A sliced bar grows as a whole sliced picture over the kept part, so its rounded ends
+        // keep their shape instead of being cut or stretched.
+        Vector2 lo(1), hi(0);
+        for (Vector2 p : fan) {
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+        Frame kept{frame.At(lo.x, lo.y), frame.x * (hi.x - lo.x), frame.y * (hi.y - lo.y)};
+        DrawSliced(ctx, *sprite, kept, w * (hi.x - lo.x), h * (hi.y - lo.y), color, canvas);
         return;
     }
 
-    Vector4 border = sprite ? sprite->border : Vector4(0);
-    if (border == Vector4(0)) {
+    if (!sliced) {
         ctx.batch.Quad(vertex(0, 0, 0, 0), vertex(1, 0, 1, 0), vertex(1, 1, 1, 1),
                        vertex(0, 1, 0, 1));
         return;
     }
-    // Sliced: the border keeps its size (sprite pixels at 100 per canvas unit, then the canvas's
-    // scale) while the middle stretches.
-    float px = canvas.scaleFactor() * 100.0f / std::max(sprite->pixelsPerUnit, 0.001f);
+    DrawSliced(ctx, *sprite, frame, w, h, color, canvas);
+}
+
+void UiRenderer::DrawSliced(RenderContext& ctx, const Sprite& sprite, const Frame& frame, float w,
+                            float h, Color color, const Canvas& canvas) {
+    if (w < 0.01f || h < 0.01f) return;
+    const Vector4 border = sprite.border;
+    // The border keeps its size (sprite pixels at 100 per canvas unit, then the canvas's scale)
+    // while the middle stretches. Borders that do not fit shrink on both axes alike, so rounded
+    // corners stay round (a pill lower than its corners keeps round ends).
+    float px = canvas.scaleFactor() * 100.0f / std::max(sprite.pixelsPerUnit, 0.001f);
+    float across = (border.x + border.z) * px, up = (border.y + border.w) * px;
+    float fit = 1;
+    if (across > w) fit = w / across;
+    if (up > h) fit = std::min(fit, h / up);
+    px *= fit;
     std::vector<float> xs = SliceStops(w, border.x * px, border.z * px);
     std::vector<float> ys = SliceStops(h, border.y * px, border.w * px);
-    float tu[4] = {0, border.x / sprite->size.x, 1 - border.z / sprite->size.x, 1};
-    float tv[4] = {0, border.y / sprite->size.y, 1 - border.w / sprite->size.y, 1};
+    float tu[4] = {0, border.x / sprite.size.x, 1 - border.z / sprite.size.x, 1};
+    float tv[4] = {0, border.y / sprite.size.y, 1 - border.w / sprite.size.y, 1};
+    auto vertex = [&](float u, float v, float su, float sv) {
+        return Batcher::Vertex(At3(frame.At(u, v)), {su, sv}, color);
+    };
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
             float u0 = xs[size_t(i)] / w, u1 = xs[size_t(i) + 1] / w;

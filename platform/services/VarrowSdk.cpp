@@ -83,13 +83,29 @@ void VarrowSdk::AddReadyListener(std::function<void()> listener) {
 void VarrowSdk::Initialize() {
     if (state_ != State::Idle) return;
     state_ = State::Initializing;
+    PostReady();
+}
+
+void VarrowSdk::PostReady() {
     Engine::Get().Post([this, gen = generation_] {
-        if (gen != generation_) return;
+        if (gen != generation_ || state_ != State::Initializing) return;
+        if (held_) {
+            readyDue_ = true;
+            return;
+        }
         state_ = State::Ready;
         std::vector<std::function<void()>> waiting;
         waiting.swap(listeners_);
         Notify(std::move(waiting));
     });
+}
+
+void VarrowSdk::HoldReady(bool hold) {
+    held_ = hold;
+    if (!hold && readyDue_) {
+        readyDue_ = false;
+        PostReady();
+    }
 }
 
 void VarrowSdk::Notify(std::vector<std::function<void()>> listeners) {
@@ -134,6 +150,8 @@ void VarrowSdk::Report(VarrowEvent event, VarrowLevelKind kind, int64_t level,
 
 void VarrowSdk::ResetForTests() {
     state_ = State::Idle;
+    held_ = false;
+    readyDue_ = false;
     listeners_.clear();
     reports_.clear();
     ++generation_;

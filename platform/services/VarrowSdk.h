@@ -56,7 +56,12 @@ class VarrowSdk {
 
     // Every report since start-up or the last reset, oldest first.
     const std::vector<VarrowReport>& reports() const { return reports_; }
-    // Forgets listeners, reports and readiness; a notice still on its way is dropped. (An
+    // Tests and the scenario runner: while held, the ready notice does not arrive (as when the
+    // network is down at boot); letting go delivers a notice that was due on the next frame.
+    void HoldReady(bool hold);
+    bool isReadyHeld() const { return held_; }
+
+    // Forgets listeners, reports, readiness and a hold; a notice on its way is dropped. (An
     // Engine::Reset also drops posted notices, so tests that reset the engine reset this too.)
     void ResetForTests();
 
@@ -66,8 +71,12 @@ class VarrowSdk {
     void Report(VarrowEvent event, VarrowLevelKind kind, int64_t level, Completion onComplete,
                 std::string_view custom);
     void Notify(std::vector<std::function<void()>> listeners);
+    // Posts the ready notice for the next frame (or keeps it back while held).
+    void PostReady();
 
     State state_ = State::Idle;
+    bool held_ = false;
+    bool readyDue_ = false;  // the notice came while held
     std::vector<std::function<void()>> listeners_;
     std::vector<VarrowReport> reports_;
     uint64_t generation_ = 0;  // posted work from before a reset checks this and drops itself

@@ -1,5 +1,6 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -13,8 +14,11 @@ namespace ph {
 
 PH_DEFINE_COMPONENT(Canvas)
 
-float Canvas::ScaleFor(Vector2 screen, Vector2 reference, float matchWidthOrHeight) {
+float Canvas::ScaleFor(Vector2 screen, Vector2 reference, float matchWidthOrHeight,
+                       ScreenMatchMode mode) {
     if (!(reference.x > 0 && reference.y > 0 && screen.x > 0 && screen.y > 0)) return 1;
+    if (mode == ScreenMatchMode::Expand)
+        return std::min(screen.x / reference.x, screen.y / reference.y);
     float logWidth = std::log2(screen.x / reference.x);
     float logHeight = std::log2(screen.y / reference.y);
     float match = std::isnan(matchWidthOrHeight) ? 0.0f : math::Clamp01(matchWidthOrHeight);
@@ -37,7 +41,8 @@ const Canvas& Canvas::rootCanvas() const {
 float Canvas::scaleFactor() const {
     const Canvas& root = rootCanvas();
     Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
-    return ScaleFor(screen, root.referenceResolution, root.matchWidthOrHeight);
+    return ScaleFor(screen, root.referenceResolution, root.matchWidthOrHeight,
+                    root.screenMatchMode);
 }
 
 Vector2 Canvas::size() const {

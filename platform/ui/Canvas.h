@@ -1,10 +1,17 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/core/Enum.h"
 #include "platform/core/Math.h"
 
 namespace ph {
 
 class GameObject;
+
+// How a canvas scales to the screen: by a blend of the screen's width and height
+// (matchWidthOrHeight), or so that the whole reference rectangle stays on screen (the canvas then
+// grows along the screen's longer side: a taller phone gets more room above and below, a wider
+// screen more room at the sides).
+PH_ENUM(ScreenMatchMode, MatchWidthOrHeight, Expand)
 
 // The root of a screen-space UI: it lays its children out in canvas units and scales them to the
 // screen so a layout authored at `referenceResolution` fits any screen. Canvases with a higher
@@ -13,6 +20,7 @@ class Canvas : public Component {
     PH_COMPONENT(Canvas)
   public:
     Vector2 referenceResolution{1080, 1920};
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     // 0 scales with the screen width, 1 with its height; values between blend geometrically.
     float matchWidthOrHeight = 0;
     int sortingOrder = 0;
@@ -20,6 +28,7 @@ class Canvas : public Component {
     template <class V>
     void fields(V& v) {
         v("referenceResolution", referenceResolution);
+        v("screenMatchMode", screenMatchMode);
         v("matchWidthOrHeight", matchWidthOrHeight);
         v("sortingOrder", sortingOrder);
         v.Property("scaleFactor", [this] { return scaleFactor(); });
@@ -47,8 +56,10 @@ class Canvas : public Component {
 
     // The topmost canvas among `object` and its parents, or null outside any canvas.
     static Canvas* RootOf(const GameObject& object);
-    // Scale factor for a screen size, a reference resolution and a width/height match.
-    static float ScaleFor(Vector2 screen, Vector2 reference, float matchWidthOrHeight);
+    // Scale factor for a screen size, a reference resolution and a width/height match (or the
+    // Expand mode, which ignores the match).
+    static float ScaleFor(Vector2 screen, Vector2 reference, float matchWidthOrHeight,
+                          ScreenMatchMode mode = ScreenMatchMode::MatchWidthOrHeight);
 
     void Awake() override;
     void OnEnable() override { PlaceOnScreen(); }

@@ -90,7 +90,8 @@ TEST_F(ScenarioRun, APassingScriptPrintsItsDumps) {
               Scenario::kPassed)
         << err.str();
     EXPECT_EQ(out.str(),
-              "{\"DemoCounter\":{\"count\":3,\"message\":\"Pressed\",\"label\":null,\"enabled\":true}}\n");
+              "{\"DemoCounter\":{\"count\":3,\"message\":\"Pressed\",\"label\":null,\"enabled\":"
+              "true}}\n");
     EXPECT_EQ(err.str(), "");
 }
 
@@ -116,8 +117,7 @@ TEST_F(ScenarioRun, GameCodeThatThrewFailsTheScriptWithTheLoggedLine) {
 }
 
 TEST_F(ScenarioRun, TheDigestSeesEveryActiveObjectAndChangesWithAnyField) {
-    EXPECT_EQ(Run("load Main\ndigest full\nset Probe@Board.speed 2\ndigest\n"),
-              Scenario::kPassed)
+    EXPECT_EQ(Run("load Main\ndigest full\nset Probe@Board.speed 2\ndigest\n"), Scenario::kPassed)
         << err.str();
     std::string text = out.str();
     EXPECT_NE(text.find("Keep\n  Transform "), std::string::npos) << text;
@@ -153,9 +153,25 @@ TEST_F(ScenarioRun, AWrongCommandStopsWithTwo) {
          "\"5m\"\n"},
         {"call DemoCounter.AddMany\n",
          "test.scn:1: call DemoCounter.AddMany\n  wrong command: AddMany takes int\n"},
+        {"family Cubeman set=2\n",
+         "test.scn:1: family Cubeman set=2\n  wrong command: set= picks a set of the "
+         "VariousObjects family only\n"},
+        {"family VariousObjects set=4\n",
+         "test.scn:1: family VariousObjects set=4\n  wrong command: the objects family has sets "
+         "1, 2 and 3, not \"4\"\n"},
         {"load Main\nset Probe@Board.speed fast\n",
          "test.scn:2: set Probe@Board.speed fast\n  wrong command: speed: expected a number, found "
          "a string\n"},
+        {"screen 1080 0\n",
+         "test.scn:1: screen 1080 0\n  wrong command: expected a size in pixels from 1 to 16384, "
+         "got \"0\"\n"},
+        {"expect-visible Board above Counter\n",
+         "test.scn:1: expect-visible Board above Counter\n  wrong command: usage: expect-visible "
+         "<object> [below <object>]\n"},
+        {"sdk later\n", "test.scn:1: sdk later\n  wrong command: usage: sdk hold|release\n"},
+        {"expect-analytics LevelLost 3\n",
+         "test.scn:1: expect-analytics LevelLost 3\n  wrong command: unknown report \"LevelLost\" "
+         "(LevelStart, LevelComplete)\n"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Run(c.script), Scenario::kWrong) << c.script;

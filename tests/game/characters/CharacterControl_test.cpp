@@ -8,6 +8,7 @@
 #include "game/board/GridControl.h"
 #include "game/flow/GameManager.h"
 #include "platform/render/Animator.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Outline.h"
 #include "platform/render/SkinnedMeshRenderer.h"
@@ -156,6 +157,29 @@ TEST_F(FigureTest, ARainbowVariousObjectShowsItsOwnModelAfterEveryBackToOriPos) 
     rainbow.BackToOriPos();
     EXPECT_FALSE(rainbow.cloneRainbowObj);
     EXPECT_TRUE(rainbow.characterObj->activeSelf());
+}
+
+// A rainbow cube person or button that joins a group wears the group colour's mark with its
+// colour, as a rainbow object borrows a model, and gets its star back with undo.
+TEST_F(FigureTest, ARainbowFigureWearsItsGroupsMarkUntilUndo) {
+    for (const char* family : {"Cubeman", "Button"}) {
+        SCOPED_TRACE(family);
+        LoadBoard(family, {"* B"});
+        CharacterControl& rainbow = Figure("r0c0");
+        ASSERT_TRUE(rainbow.colorMark);
+        const auto star = rainbow.colorMark->sharedMesh();
+        const auto blue = Figure("r0c1").colorMark->sharedMesh();
+        ASSERT_NE(star, blue);
+        const Renderer& look = rainbow.SkinMeshRenderer
+                                   ? static_cast<Renderer&>(*rainbow.SkinMeshRenderer)
+                                   : *rainbow.meshRenderer;
+        rainbow.SetSkinColor(CharacterColor::Blue, nullptr);
+        EXPECT_EQ(rainbow.colorMark->sharedMesh(), blue);
+        EXPECT_EQ(look.sharedMaterials.at(0), game().characterMats.at(1));
+        rainbow.BackToOriPos();
+        EXPECT_EQ(rainbow.colorMark->sharedMesh(), star);
+        EXPECT_EQ(look.sharedMaterials.at(0), game().characterMats.back());
+    }
 }
 
 // A figure template without material slots, or a level without its colour materials, is a fault

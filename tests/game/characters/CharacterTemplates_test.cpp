@@ -10,6 +10,7 @@
 #include "game/characters/CharacterControl.h"
 #include "game/flow/GameManager.h"
 #include "platform/render/Animator.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Outline.h"
 #include "platform/render/ParticleSystem.h"
@@ -82,6 +83,31 @@ TEST_P(TemplatesTest, EveryFigureOfTheFamilyHasWhatItsOperationsUse) {
     }
     ASSERT_TRUE(gm.rainbowCharacterObj);
     ExpectFigure(*gm.rainbowCharacterObj, family, true, 0);
+
+    // Played without telling colours apart: within a set every colour and the rainbow figure
+    // have a shape of their own (the object's model, the hat, the button's outline).
+    auto shape = [&](const GameObject& tpl) {
+        const auto* f = tpl.GetComponent<CharacterControl>();
+        if (family == CharacterType::VariousObjects)
+            return f->characterObj->GetComponent<MeshFilter>()->sharedMesh();
+        EXPECT_TRUE(f->colorMark) << tpl.name;
+        return f->colorMark ? f->colorMark->sharedMesh() : nullptr;
+    };
+    for (const auto* set : sets) {
+        std::set<const Mesh*> shapes = {shape(*gm.rainbowCharacterObj).get()};
+        for (const auto& figure : *set)
+            EXPECT_TRUE(shapes.insert(shape(*figure).get()).second) << figure->name;
+        EXPECT_EQ(shapes.count(nullptr), 0u);
+    }
+    // A cube person's hat is worn in the body's colour slot, so a colour change and the bomb's
+    // darkening reach it too.
+    if (family == CharacterType::Cubeman) {
+        const auto* f = gm.rainbowCharacterObj->GetComponent<CharacterControl>();
+        bool worn = false;
+        for (const auto& part : f->SkinMeshRenderer->bodyParts)
+            worn |= part.part.get() == f->colorMark.get() && part.material == 0;
+        EXPECT_TRUE(worn);
+    }
 
     EXPECT_EQ(gm.characterMats.size(), 7u) << "six colours and the rainbow";
     for (const auto* effects : {&gm.changeColorEffects, &gm.groupepdEffects}) {

@@ -98,6 +98,42 @@ TEST_F(CameraTest, MatricesForTheBackendAgreeWithTheConversions) {
     }
 }
 
+// A view authored for 9:16 keeps its width on a taller phone and its height on a wider screen;
+// the conversions and the backend's matrix follow the view that is shown.
+TEST_F(CameraTest, ReferenceAspectKeepsTheAuthoredWidthOnNarrowerScreens) {
+    Camera* cam = Tilted(true);
+    cam->referenceAspect = 9.0f / 16.0f;
+    const float authoredHalfWidth = 6.5f * 9.0f / 16.0f;
+    struct Case {
+        const char* name;
+        int width, height;
+        float viewSize, halfWidth;
+    };
+    for (const Case& c : {Case{"9:16", 1080, 1920, 6.5f, authoredHalfWidth},
+                          Case{"9:19.5", 1080, 2340, 6.5f * 19.5f / 16.0f, authoredHalfWidth},
+                          Case{"9:21", 900, 2100, 6.5f * 21.0f / 16.0f, authoredHalfWidth},
+                          Case{"3:4", 1440, 1920, 6.5f, 6.5f * 3.0f / 4.0f}}) {
+        SCOPED_TRACE(c.name);
+        Screen::SetSize(c.width, c.height);
+        EXPECT_NEAR(cam->viewSize(), c.viewSize, 1e-4f);
+        EXPECT_FLOAT_EQ(cam->orthographicSize, 6.5f);  // the authored size is left alone
+        // The right edge of the picture, through the camera's middle, is halfWidth to the right.
+        Vector3 edge = cam->ViewportToWorldPoint({1, 0.5f, 4});
+        Vector3 middle = cam->ViewportToWorldPoint({0.5f, 0.5f, 4});
+        EXPECT_NEAR(glm::length(edge - middle), c.halfWidth, 1e-3f);
+        Vector3 v = cam->WorldToViewportPoint(edge);
+        EXPECT_NEAR(v.x, 1, 1e-4f);
+        Vector4 clip = cam->projectionMatrix() * cam->viewMatrix() * Vector4(edge, 1);
+        EXPECT_NEAR(clip.x / clip.w, 1, 1e-4f);
+        Ray ray = cam->ScreenPointToRay(cam->WorldToScreenPoint(edge));
+        EXPECT_LT(glm::length(glm::cross(edge - ray.origin, ray.direction)), 1e-3f);
+    }
+    // Without a reference shape the height alone decides, as before.
+    cam->referenceAspect = 0;
+    Screen::SetSize(1080, 2340);
+    EXPECT_FLOAT_EQ(cam->viewSize(), 6.5f);
+}
+
 TEST_F(CameraTest, TargetTextureSetsThePictureSizeAndAspect) {
     Camera* cam = Tilted(true);
     EXPECT_NEAR(cam->aspect(), 1080.0f / 1920.0f, 1e-6f);

@@ -12,6 +12,7 @@ struct PrimitiveCase {
     std::function<std::shared_ptr<Mesh>()> make;
     Vector3 size;
     bool convex;
+    Vector3 center{0, 0, 0};  // of the bounds: an odd star reaches further to its first tip
 };
 
 const std::vector<PrimitiveCase>& Cases() {
@@ -33,6 +34,12 @@ const std::vector<PrimitiveCase>& Cases() {
          {1, 0.4f, 2},
          true},
         {"torus", [] { return primitive::Torus(1, 0.25f, 16, 8); }, {2.5f, 0.5f, 2.5f}, false},
+        // Tips at 1 round from +z: x reaches sin 72°, the back notches' side cos 36°.
+        {"star",
+         [] { return primitive::Star(1, 0.4f, 5, 0.3f); },
+         {1.902f, 0.3f, 1.809f},
+         true,
+         {0, 0, 0.0955f}},
         {"plane",
          [] {
              return primitive::Plane({4, 6}, 3);
@@ -57,7 +64,7 @@ TEST_F(MeshTest, PrimitivesAreWellFormedAndFitTheirSize) {
         EXPECT_GT(m->triangles.size(), 0u);
         EXPECT_EQ(m->normals.size(), m->vertices.size());
         EXPECT_EQ(m->uv.size(), m->vertices.size());
-        ExpectNear(m->bounds.center, {0, 0, 0});
+        ExpectNear(m->bounds.center, c.center, 0.01f);
         ExpectNear(m->bounds.size(), c.size, 0.02f);
         for (const Vector3& n : m->normals)
             EXPECT_NEAR(glm::length(n), 1, 1e-4f);
@@ -238,6 +245,7 @@ TEST_F(MeshTest, BadDefinitionsAreReportedWithTheirPath) {
         {R"({"primitive": "sphere", "radius": 1, "slices": 8})", "slices: unknown field of sphere"},
         {R"({"primitive": "cylinder", "segments": 2})", "segments: must be at least 3"},
         {R"({"primitive": "cube", "size": [1, -1, 1]})", "size: sizes must not be negative"},
+        {R"({"primitive": "star", "innerRadius": 1.5})", "innerRadius: must be from 0 to 1"},
         {R"({"primitive": 3})", "primitive: expected a primitive name"},
         {R"({"vertices": [[0,0,0]], "triangles": [0, 0, 1]})",
          "triangle index 1 at [2] is not a vertex"},

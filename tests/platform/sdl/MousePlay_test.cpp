@@ -3,31 +3,20 @@
 #include <SDL.h>
 
 #include "PixelTest.h"
-#include "app/RegisterAllTypes.h"
 #include "app/Scenario.h"
-#include "platform/content/Content.h"
 #include "platform/sdl/Desktop.h"
 
 namespace ph::test {
 namespace {
 
-class MousePlayTest : public PixelTest {
+class MousePlayTest : public GameContentTest {
   protected:
     void SetUp() override {
-        PixelTest::SetUp();
-        if (IsSkipped()) return;
-        static bool registered = (RegisterAllTypes(), true);
-        (void)registered;
-        // The fixture starts each test with no assets, so the content opens afresh.
-        Content::Close();
-        ASSERT_TRUE(Content::Open(PAIRHOP_CONTENT_DIR)) << "the game's content does not open";
+        GameContentTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         std::string why;
         ASSERT_TRUE(LoadSceneAfterBoot("Level01", why)) << why;
         Desktop::RunFrames(20);
-    }
-    void TearDown() override {
-        PixelTest::TearDown();
-        Content::Close();
     }
 
     // Where SDL reports the mouse over a game pixel (window points, y down).

@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include "app/RegisterAllTypes.h"
+#include "platform/content/Content.h"
 #include "platform/sdl/Desktop.h"
 #include "platform/sdl/Screenshot.h"
 
@@ -145,6 +147,20 @@ Vector2 PixelTest::OnScreen(const Vector3& world) {
     Camera* camera = Camera::main();
     Vector3 s = camera ? camera->WorldToScreenPoint(world) : Vector3(0);
     return {s.x, s.y};
+}
+
+void GameContentTest::SetUp() {
+    PixelTest::SetUp();
+    if (IsSkipped()) return;
+    static bool registered = (RegisterAllTypes(), true);
+    (void)registered;
+    Content::Close();
+    ASSERT_TRUE(Content::Open(PAIRHOP_CONTENT_DIR)) << "the game's content does not open";
+}
+
+void GameContentTest::TearDown() {
+    PixelTest::TearDown();
+    Content::Close();
 }
 
 }  // namespace ph::test

@@ -55,4 +55,12 @@ class PixelTest : public ::testing::Test {
     static const std::string& failure();
 };
 
+// A pixel test that plays the real game: every module and game type registered, the game's
+// content open afresh (the fixture starts each test with no assets).
+class GameContentTest : public PixelTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
 }  // namespace ph::test

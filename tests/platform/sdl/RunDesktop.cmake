@@ -13,6 +13,12 @@ execute_process(COMMAND ${PAIRHOP} --data-dir ${OUT}/data --seed 1 --script ${SC
 if(NOT rc EQUAL 0 OR NOT EXISTS ${OUT}/scripted.png)
   message(FATAL_ERROR "pairhop --script with screenshot: exit ${rc}, no ${OUT}/scripted.png")
 endif()
+# The window took the size the script's `screen` asked for: the PNG header says 360 x 780.
+file(READ ${OUT}/phone.png header LIMIT 24 HEX)
+string(SUBSTRING "${header}" 32 16 size)
+if(NOT size STREQUAL "000001680000030c")
+  message(FATAL_ERROR "screen 360 780 in the window: the picture's IHDR size is ${size}")
+endif()
 # Headless there is nothing to save: the command is skipped and the script still passes.
 execute_process(COMMAND ${PAIRHOP} --headless --data-dir ${OUT}/data --script ${SCRIPT}
                 WORKING_DIRECTORY ${OUT}/data RESULT_VARIABLE rc)

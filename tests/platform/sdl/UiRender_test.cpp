@@ -56,6 +56,34 @@ TEST_F(UiRenderTest, FilledImagesShowTheShareTheirFillAmountSays) {
     EXPECT_LT(p.ShareExact(175, 285, 90, 190, red), 0.05f);
 }
 
+// A bar filled with a sliced pill grows as a whole pill: round at both ends of the filled part,
+// not the whole pill stretched and cut off (which tapers the start into a wedge).
+TEST_F(UiRenderTest, AFilledSlicedBarKeepsRoundEnds) {
+    auto pill = std::make_shared<Sprite>();
+    pill->name = "TestPill";
+    pill->shape = SpriteShape::RoundedRect;
+    pill->size = {64, 64};
+    pill->cornerRadius = 32;
+    pill->border = {32, 32, 32, 32};
+    Assets::Add("sprite", pill);
+    const Color red{0.9f, 0.1f, 0.1f, 1};
+    auto* bar = Element("Bar", {0, 200}, {400, 40})->AddComponent<Image>();
+    bar->sprite = "TestPill";
+    bar->color = red;
+    bar->imageType = ImageType::Filled;
+    bar->fillAmount = 0.5f;
+    Picture p = Render();
+    p.Dump("ui_fill_sliced");
+    // The bar spans x 70..470 and y 660..700; half of it, x 70..270, is filled, with round ends
+    // of radius 20.
+    EXPECT_GT(p.ShareExact(100, 665, 140, 30, red), 0.95f);
+    EXPECT_GT(p.ShareExact(78, 663, 4, 3, red), 0.8f);           // inside the left end's curve
+    EXPECT_GT(p.ShareExact(70, 660, 3, 3, kBackground), 0.9f);   // outside it, at the corner
+    EXPECT_GT(p.ShareExact(266, 660, 4, 3, kBackground), 0.9f);  // the right end is round too
+    EXPECT_GT(p.ShareExact(262, 676, 6, 8, red), 0.9f);
+    EXPECT_LT(p.ShareExact(275, 662, 190, 36, red), 0.02f);  // nothing beyond the fill
+}
+
 TEST_F(UiRenderTest, SpritesTextsAndPressedButtonsDrawAsTheUiSays) {
     auto sprite = std::make_shared<Sprite>();
     sprite->name = "Dot";

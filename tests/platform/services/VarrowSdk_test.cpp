@@ -91,6 +91,35 @@ TEST_F(VarrowSdkTest, AThrowingListenerIsLoggedAndTheOthersStillRun) {
     EXPECT_TRUE(Log::Contains("Exception in analytics ready listener: boom"));
 }
 
+// A held notice stays away however many frames pass, and arrives the frame after the hold ends;
+// a hold that ends before Initialize changes nothing.
+TEST_F(VarrowSdkTest, AHeldNoticeArrivesTheFrameAfterTheHoldEnds) {
+    int heard = 0;
+    sdk.HoldReady(true);
+    sdk.AddReadyListener([&] { ++heard; });
+    sdk.Initialize();
+    for (int i = 0; i < 30; ++i)
+        Frame();
+    EXPECT_EQ(heard, 0);
+    EXPECT_TRUE(sdk.isInitializing());
+    sdk.HoldReady(false);
+    EXPECT_EQ(heard, 0);
+    Frame();
+    EXPECT_EQ(heard, 1);
+    EXPECT_TRUE(sdk.isReady());
+    Frame();
+    EXPECT_EQ(heard, 1);
+
+    sdk.ResetForTests();
+    EXPECT_FALSE(sdk.isReadyHeld());
+    sdk.HoldReady(true);
+    sdk.HoldReady(false);
+    sdk.AddReadyListener([&] { ++heard; });
+    sdk.Initialize();
+    Frame();
+    EXPECT_EQ(heard, 2);
+}
+
 TEST_F(VarrowSdkTest, AResetDropsANoticeOnItsWay) {
     int calls = 0;
     sdk.AddReadyListener([&] { ++calls; });

@@ -31,6 +31,28 @@ TEST(CanvasScale, BlendsWidthAndHeightGeometrically) {
     }
 }
 
+// Expand keeps the whole reference rectangle on screen: the smaller of the two ratios wins.
+TEST(CanvasScale, ExpandKeepsTheReferenceRectangleOnScreen) {
+    const Vector2 ref(1080, 1920);
+    struct Case {
+        Vector2 screen;
+        float expected;
+    };
+    const Case cases[] = {
+        {{1080, 1920}, 1.0f},          // 9:16, as authored
+        {{1080, 2340}, 1.0f},          // 9:19.5: width decides, the canvas grows taller
+        {{540, 1260}, 0.5f},           // 9:21 at half size
+        {{1440, 1920}, 1.0f},          // 3:4: height decides, the canvas grows wider
+        {{720, 960}, 0.5f},            // 3:4 at half size
+        {{2160, 960}, 960.0f / 1920},  // landscape
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y);
+        EXPECT_NEAR(Canvas::ScaleFor(c.screen, ref, 0.7f, ScreenMatchMode::Expand), c.expected,
+                    1e-5f);
+    }
+}
+
 TEST_F(CanvasTest, BadReferenceResolutionIsReportedAndDrawsAtScaleOne) {
     GameObject* go = GameObject::Create("Broken");
     go->AddComponent<RectTransform>();

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ph {
+
+// The scenario commands about the level flow's outside world: `sdk hold|release` keeps the
+// publisher SDK's ready notice back or lets it come, and `expect-analytics` reads the reports in
+// the data directory's analytics.jsonl.
+void RegisterFlowCommands();
+
+}  // namespace ph

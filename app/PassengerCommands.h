@@ -1,0 +1,8 @@
+#pragma once
+
+namespace ph {
+
+// The scenario command that authors a passenger floor inside a script (`floor ... end`).
+void RegisterPassengerCommands();
+
+}  // namespace ph
