@@ -107,7 +107,10 @@ void AutoplayBot::Update() {
 
 void AutoplayBot::PlayLevel(GridManager& board, LevelManager& levels, GameManager& game) {
     const double now = Time::timeAsDouble();
-    wonLevel_ = -1;
+    if (wonLevel_ != -1) {  // a new level: nothing of the last one's touches goes on
+        wonLevel_ = -1;
+        step_ = Step::Idle;
+    }
     if (game.isGameOver) {
         Fail(Where(levels) + ": a bomb exploded after move " + std::to_string(sessionMoves_));
         return;
@@ -284,8 +287,10 @@ void AutoplayBot::LevelWon(LevelManager& levels, GameManager& game) {
     if (step_ == Step::Down) {  // the next button was touched in the previous frame
         InputFeed::PointerUp(0, from_);
         step_ = Step::Idle;
+        pressAfter_ = now + 1;  // one press; the next level loads in the meantime
         return;
     }
+    if (now < pressAfter_) return;
     if (Button* next = NextButton()) {
         if (PointOf(next->gameObject(), from_, true)) {
             InputFeed::PointerDown(0, from_);

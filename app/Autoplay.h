@@ -59,6 +59,7 @@ class AutoplayBot : public Component {
     std::vector<std::string> expectedGroup_;
     Vector2 from_, to_;
     double waitUntil_ = 0;
+    double pressAfter_ = 0;
     double lastProgress_ = 0;
     int wonLevel_ = -1;  // the level whose win the bot is leaving
     std::set<int> won_;
