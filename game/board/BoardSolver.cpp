@@ -8,7 +8,7 @@
 namespace ph {
 namespace {
 
-constexpr uint8_t kNever = 255;
+constexpr int kNever = 255;
 
 uint64_t Bit(int i) {
     return uint64_t{1} << i;
@@ -74,6 +74,14 @@ BoardSolver::BoardSolver(RuleBoard board) : board_(std::move(board)) {
         }
     }
 
+    groupableDir_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        groupableDir_[i].fill(-1);
+        for (const auto& [to, d] : board_.cells[i].groupable)
+            if (to >= 0 && size_t(to) < n && LinkIndex(d) >= 0)
+                groupableDir_[i][size_t(to)] = int8_t(LinkIndex(d));
+    }
+
     // The lower bound needs lines that run both ways (every board the notation makes).
     bounded_ = true;
     for (size_t i = 0; i < n && bounded_; ++i)
@@ -94,6 +102,9 @@ BoardSolver::BoardSolver(RuleBoard board) : board_(std::move(board)) {
     }
     const GridDirection axes[4] = {GridDirection::Forward, GridDirection::Left,
                                    GridDirection::ForwardLeft, GridDirection::ForwardRight};
+    // Rainbow figures make groups of one figure of a colour possible, at most two for each
+    // rainbow figure (see LowerBound).
+    maxSingles_ = 2 * std::popcount(rainbowMask_);
     for (ColorTable& t : tables_) {
         const size_t k = t.cells.size();
         if (k == 0 || k > 16) continue;
@@ -115,14 +126,18 @@ BoardSolver::BoardSolver(RuleBoard board) : board_(std::move(board)) {
                 t.maxOnLine = std::max(t.maxOnLine, 1 + std::popcount(m));
             }
         }
-        for (bool singles : {false, true}) {
-            std::vector<uint8_t>& f = singles ? t.singles : t.pairs;
+        const int most = std::min(maxSingles_, int(k));  // more singles than figures never help
+        t.groups.resize(size_t(most) + 1);
+        for (int singles = 0; singles <= most; ++singles) {
+            std::vector<uint8_t>& f = t.groups[size_t(singles)];
+            const std::vector<uint8_t>* fewer =
+                singles > 0 ? &t.groups[size_t(singles - 1)] : nullptr;
             f.assign(size_t(1) << k, kNever);
             f[0] = 0;
             for (uint32_t mask = 1; mask < (1u << k); ++mask) {
                 int a = std::countr_zero(mask);
                 uint32_t rest = mask & ~(1u << a);
-                int best = singles ? 1 + f[rest] : kNever;
+                int best = fewer && (*fewer)[rest] != kNever ? 1 + (*fewer)[rest] : kNever;
                 for (int x = 0; x < 4; ++x) {
                     uint32_t line = along[size_t(a)][size_t(x)] & rest;
                     for (uint32_t sub = line; sub; sub = (sub - 1) & line)
@@ -144,29 +159,39 @@ bool BoardSolver::Caged(const BoardState& s, int cell) const {
     return c.caged && (c.keyOf < 0 || (s.figures & Bit(c.keyOf)) != 0);
 }
 
+// Walks each line from `from` once, as far as it goes, and calls visit(to, group, size, colours)
+// for every cell of the walk the player could drag to: the walk towards it is this walk's start.
 template <class Visit>
 void BoardSolver::ForEachWalk(const BoardState& s, int from, Visit&& visit) const {
     if ((s.figures & Bit(from)) == 0 || Caged(s, from)) return;
-    const RuleCell& start = board_.cells[size_t(from)];
-    for (const auto& [to, d] : start.groupable) {
-        if ((s.figures & Bit(to)) == 0) continue;
+    const auto& dirs = groupableDir_[size_t(from)];
+    std::vector<int> group;
+    group.reserve(16);
+    uint64_t colors[16];
+    for (int d = 0; d < 8; ++d) {
+        if (board_.cells[size_t(from)].link[size_t(d)] < 0) continue;
         SolverView view{*this, s, s.rainbowColors};
-        std::vector<int> group{from};
-        WalkLine(view, group, d, to);
-        if (group.size() >= 2) visit(to, group, view.colors);
+        group.assign(1, from);
+        size_t joined = 0;
+        WalkLine(view, group, kLinkOrder[d], SolverView::kNone, [&](int) {
+            if (joined < 16) colors[joined] = view.colors;
+            ++joined;
+        });
+        for (size_t k = 1; k < group.size() && k <= 16; ++k)
+            if (dirs[size_t(group[k])] == d) visit(group[k], group.data(), k + 1, colors[k - 1]);
     }
 }
 
-std::optional<BoardState> BoardSolver::Finish(const BoardState& s, const std::vector<int>& group,
+std::optional<BoardState> BoardSolver::Finish(const BoardState& s, const int* group, size_t size,
                                               uint64_t colors, bool* exploded) const {
     BoardState next = s;
     next.rainbowColors = colors;
     // The group's colour: that of its last figure that is not a rainbow figure.
     SolverView view{*this, s, colors};
-    CharacterColor groupColor = view.color(group.front());
-    for (int c : group)
-        if (!board_.cells[size_t(c)].rainbow) groupColor = view.color(c);
-    const size_t goneFirst = FiguresGoneBeforeBombsCount(board_.family, group.size());
+    CharacterColor groupColor = view.color(group[0]);
+    for (size_t i = 0; i < size; ++i)
+        if (!board_.cells[size_t(group[i])].rainbow) groupColor = view.color(group[i]);
+    const size_t goneFirst = FiguresGoneBeforeBombsCount(board_.family, size);
     for (size_t i = 0; i < goneFirst; ++i)
         next.figures &= ~Bit(group[i]);
     next.moves = s.moves + 1;
@@ -178,13 +203,13 @@ std::optional<BoardState> BoardSolver::Finish(const BoardState& s, const std::ve
             return std::nullopt;
         }
     }
-    for (size_t i = goneFirst; i < group.size(); ++i)
+    for (size_t i = goneFirst; i < size; ++i)
         next.figures &= ~Bit(group[i]);
     // The scissors give every rainbow figure they cut the group's colour, on its cell too.
     if (board_.family == CharacterType::Button) {
         SolverView after{*this, next, next.rainbowColors};
-        for (int c : group)
-            if (board_.cells[size_t(c)].rainbow) after.setColor(c, groupColor);
+        for (size_t i = 0; i < size; ++i)
+            if (board_.cells[size_t(group[i])].rainbow) after.setColor(group[i], groupColor);
         next.rainbowColors = after.colors;
     }
     if ((next.figures & bombMask_) == 0) next.moves = 0;
@@ -193,43 +218,51 @@ std::optional<BoardState> BoardSolver::Finish(const BoardState& s, const std::ve
 
 std::vector<BoardSolver::Next> BoardSolver::Moves(const BoardState& s) const {
     std::vector<Next> out;
+    AppendMoves(s, out);
+    return out;
+}
+
+void BoardSolver::AppendMoves(const BoardState& s, std::vector<Next>& out) const {
     const bool button = board_.family == CharacterType::Button;
     for (uint64_t left = s.figures; left; left &= left - 1) {
         int from = std::countr_zero(left);
-        ForEachWalk(s, from, [&](int to, const std::vector<int>& group, uint64_t colors) {
+        ForEachWalk(s, from, [&](int to, const int* group, size_t size, uint64_t colors) {
             // Without rainbow figures or scissors, a group made from either end is the same
             // move: it is tried from its lower end only.
             if (!button && bounded_ && to < from) {
                 bool plain = true;
-                for (int c : group)
-                    if (board_.cells[size_t(c)].rainbow) plain = false;
+                for (size_t i = 0; i < size; ++i)
+                    if (board_.cells[size_t(group[i])].rainbow) plain = false;
                 if (plain) return;
             }
-            if (auto next = Finish(s, group, colors, nullptr)) out.push_back({{from, to}, *next});
+            if (auto next = Finish(s, group, size, colors, nullptr))
+                out.push_back({{from, to}, *next});
         });
     }
-    return out;
 }
 
 std::optional<BoardState> BoardSolver::Play(const BoardState& s, SolverMove m,
                                             std::vector<int>* group, bool* exploded) const {
     if (exploded) *exploded = false;
+    if (group) group->clear();
     if (m.from < 0 || m.to < 0 || size_t(m.from) >= board_.cells.size() ||
         size_t(m.to) >= board_.cells.size())
         return std::nullopt;
     std::optional<BoardState> result;
-    ForEachWalk(s, m.from, [&](int to, const std::vector<int>& g, uint64_t colors) {
-        if (to != m.to || result) return;
-        if (group) *group = g;
-        result = Finish(s, g, colors, exploded);
-        if (!result && group) group->clear();
+    bool found = false;
+    ForEachWalk(s, m.from, [&](int to, const int* g, size_t size, uint64_t colors) {
+        if (to != m.to || found) return;
+        found = true;
+        result = Finish(s, g, size, colors, exploded);
+        if (result && group) group->assign(g, g + size);
     });
     return result;
 }
 
-// The fewest groups that can take the colour's figures still on the board, or kNever.
-static int GroupsFor(const std::vector<int>& cells, const std::vector<uint8_t>& table,
-                     int maxOnLine, uint64_t figures) {
+// The fewest groups that can take the colour's figures still on the board with up to `singles`
+// single-figure groups, or kNever.
+static int GroupsFor(const std::vector<int>& cells, const std::vector<std::vector<uint8_t>>& groups,
+                     int maxOnLine, uint64_t figures, int singles) {
     uint32_t mask = 0;
     int count = 0;
     for (size_t a = 0; a < cells.size(); ++a)
@@ -238,33 +271,55 @@ static int GroupsFor(const std::vector<int>& cells, const std::vector<uint8_t>& 
             ++count;
         }
     if (count == 0) return 0;
-    if (table.empty()) return (count + maxOnLine - 1) / maxOnLine;  // too many for a table
-    return table[mask];
+    if (groups.empty()) return (count + maxOnLine - 1) / maxOnLine;  // too many for a table
+    return groups[size_t(std::min(singles, int(groups.size()) - 1))][mask];
 }
 
 std::vector<CharacterColor> BoardSolver::StrandedColors(const BoardState& s) const {
     std::vector<CharacterColor> out;
     if (!bounded_) return out;
-    const bool rainbows = (s.figures & rainbowMask_) != 0;
+    const int singles = 2 * std::popcount(s.figures & rainbowMask_);
     for (size_t c = 0; c < tables_.size(); ++c) {
         const ColorTable& t = tables_[c];
-        if (GroupsFor(t.cells, rainbows ? t.singles : t.pairs, t.maxOnLine, s.figures) == kNever)
+        if (GroupsFor(t.cells, t.groups, t.maxOnLine, s.figures, singles) == kNever)
             out.push_back(static_cast<CharacterColor>(c));
     }
     return out;
 }
 
+// Every move takes, of each colour, figures along one line (a part). A part of one figure needs a
+// rainbow figure in the move, and a move has two parts only when a rainbow figure starts it and
+// its first figure is not beside it: so with R rainbow figures left there are at most 2R single
+// parts and the moves are at least the parts less R.
 int BoardSolver::LowerBound(const BoardState& s) const {
     if (!bounded_) return 0;
     const int rainbows = std::popcount(s.figures & rainbowMask_);
-    int total = 0;
+    // best[b]: the fewest parts of the colours so far with at most b single parts.
+    constexpr int kMostBudget = 16;
+    const int budget = 2 * rainbows;
+    std::array<int, kMostBudget + 1> best{};
     for (const ColorTable& t : tables_) {
-        int f = GroupsFor(t.cells, rainbows > 0 ? t.singles : t.pairs, t.maxOnLine, s.figures);
-        if (f == kNever) return kDead;
-        total += f;
+        if (t.cells.empty()) continue;
+        if (budget > kMostBudget) {  // singles enough for anything: each colour on its own
+            int f = GroupsFor(t.cells, t.groups, t.maxOnLine, s.figures, budget);
+            if (f == kNever) return kDead;
+            best[0] += f;
+            continue;
+        }
+        std::array<int, kMostBudget + 1> parts{}, next{};
+        for (int b = 0; b <= budget; ++b) {
+            int f = GroupsFor(t.cells, t.groups, t.maxOnLine, s.figures, b);
+            parts[size_t(b)] = f == kNever ? kDead : f;
+        }
+        for (int b = 0; b <= budget; ++b) {
+            next[size_t(b)] = kDead;
+            for (int j = 0; j <= b; ++j)
+                next[size_t(b)] = std::min(next[size_t(b)], best[size_t(b - j)] + parts[size_t(j)]);
+        }
+        best = next;
     }
-    // A group may take a rainbow figure and figures of two colours (a rainbow start whose first
-    // figure is not beside it); each rainbow figure serves one group.
+    int total = best[size_t(budget > kMostBudget ? 0 : budget)];
+    if (total >= kDead) return kDead;
     return std::max(0, total - rainbows);
 }
 
@@ -342,7 +397,9 @@ bool BoardSearch::Run(size_t budget) {
             break;
         }
         ++expanded_;
-        for (const BoardSolver::Next& next : solver_.Moves(node.state))
+        scratch_.clear();
+        solver_.AppendMoves(node.state, scratch_);
+        for (const BoardSolver::Next& next : scratch_)
             Push(next.state, top.node, next.move, node.g + 1);
     }
     return done_;

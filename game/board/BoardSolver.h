@@ -8,6 +8,7 @@
 // A position is settled: every figure of a move has left before the next move. (On button boards
 // a player who is quick can start a line through figures the scissors have not reached yet; the
 // solver does not count on that.)
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -72,6 +73,8 @@ class BoardSolver {
     // The colours whose figures can never all be grouped, whatever is played first (their lines
     // cannot cover them with groups of two or more).
     std::vector<CharacterColor> StrandedColors(const BoardState& s) const;
+    // Appends the moves of a position to `out` (as Moves does, without a fresh list).
+    void AppendMoves(const BoardState& s, std::vector<Next>& out) const;
 
   private:
     friend struct SolverView;
@@ -79,7 +82,7 @@ class BoardSolver {
     // touched cell.
     template <class Visit>
     void ForEachWalk(const BoardState& s, int from, Visit&& visit) const;
-    std::optional<BoardState> Finish(const BoardState& s, const std::vector<int>& group,
+    std::optional<BoardState> Finish(const BoardState& s, const int* group, size_t size,
                                      uint64_t colors, bool* exploded) const;
 
     RuleBoard board_;
@@ -88,14 +91,18 @@ class BoardSolver {
     std::vector<int> rainbowSlot_;  // per cell, its slot in rainbowColors or -1
     uint64_t bombMask_ = 0;
     std::vector<std::pair<int, int>> bombs_;  // cell, moves left at the start
-    // Lower bound tables: per colour, its figures and the least number of collinear groups
-    // that cover each subset of them, without and with single figures allowed.
+    // Lower bound tables: per colour, its figures and, for each subset of them, the least number
+    // of groups along lines that cover it, when up to k of the groups may be single figures
+    // (a rainbow figure makes a group of one figure of a colour).
     struct ColorTable {
         std::vector<int> cells;
-        std::vector<uint8_t> pairs, singles;
+        std::vector<std::vector<uint8_t>> groups;  // [k][subset]
         int maxOnLine = 1;
     };
     std::vector<ColorTable> tables_;
+    int maxSingles_ = 0;
+    // Per cell, the direction (its index in kLinkOrder) of each cell it may group with, or -1.
+    std::vector<std::array<int8_t, kMaxCells>> groupableDir_;
     uint64_t rainbowMask_ = 0;
     bool bounded_ = false;  // the board's lines are regular enough for the lower bound
 };
@@ -153,6 +160,7 @@ class BoardSearch {
     bool done_ = false;
     SolveVerdict verdict_ = SolveVerdict::Undecided;
     std::vector<SolverMove> solution_;
+    std::vector<BoardSolver::Next> scratch_;
     size_t expanded_ = 0;
 };
 

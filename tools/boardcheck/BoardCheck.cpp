@@ -141,6 +141,16 @@ SessionReport CheckSession(const std::string& name, const RuleBoard& board,
             r.leastMin = r.leastMax = least;
             r.solution = search.solution();
             if (first) r.board = drawn;
+            // How forgiving the board is: the first moves after which it is lost.
+            const BoardSolver& solver = search.solver();
+            for (const BoardSolver::Next& next : solver.Moves(solver.Start())) {
+                if (!options.traps) break;
+                ++r.openings;
+                BoardSearch after(drawn, next.state, SearchOptions{options.maxExpanded, 1});
+                after.Run();
+                r.positions += after.expanded();
+                if (after.verdict() == SolveVerdict::Unsolvable) ++r.losingOpenings;
+            }
         }
         r.leastMin = std::min(r.leastMin, least);
         r.leastMax = std::max(r.leastMax, least);
@@ -172,6 +182,7 @@ std::string FormatReport(const SessionReport& r) {
         for (const SolverMove& m : r.solution)
             out << " " << MoveText(r.board, m);
     }
+    if (r.openings > 0) out << "  traps " << r.losingOpenings << "/" << r.openings;
     char timing[64];
     std::snprintf(timing, sizeof timing, "  [%zu positions, %.1f ms]", r.positions, r.milliseconds);
     out << timing << "\n";

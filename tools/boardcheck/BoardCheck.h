@@ -12,6 +12,7 @@ struct CheckOptions {
     int draws = 200;    // draws of the random-colour cells tried (all when fewer exist)
     unsigned seed = 1;  // for the draws
     size_t maxExpanded = 4'000'000;  // per search
+    bool traps = false;              // also count the first moves that lose the board
 };
 
 struct SessionReport {
@@ -25,6 +26,8 @@ struct SessionReport {
     int leastMin = 0, leastMax = 0;    // least moves over the solvable draws
     std::vector<SolverMove> solution;  // of the first solvable draw
     std::vector<std::string> notes;    // why a draw cannot be cleared, when that is plain to see
+    int openings = 0;                  // first moves open on the board (first draw)
+    int losingOpenings = 0;            // of them, those after which it can no longer be cleared
     size_t positions = 0;              // positions the searches expanded
     double milliseconds = 0;
 
