@@ -358,10 +358,14 @@ void BoardSearch::Push(const BoardState& s, uint32_t parent, SolverMove move, in
     Key key{s.figures, s.rainbowColors, s.moves};
     auto [it, fresh] = best_.try_emplace(key, uint32_t(nodes_.size()));
     if (!fresh) {
-        if (nodes_[it->second].g <= g) return;
+        if (options_.weight == 0 || nodes_[it->second].g <= g) return;  // seen before
         it->second = uint32_t(nodes_.size());
     }
     nodes_.push_back({s, parent, move, g});
+    if (options_.weight == 0) {
+        path_.push_back({it->second, {}});
+        return;
+    }
     open_.push({g + options_.weight * h, g, it->second});
 }
 
@@ -375,17 +379,15 @@ void BoardSearch::Finish(SolveVerdict v, uint32_t goal) {
     // The tables are not needed once the answer is known.
     open_ = {};
     best_.clear();
+    path_.clear();
 }
 
-bool BoardSearch::Run(size_t budget) {
-    for (size_t n = 0; !done_ && n < budget; ++n) {
+// One position of the best-first search; true when the search has ended.
+bool BoardSearch::StepBestFirst() {
+    for (;;) {
         if (open_.empty()) {
             Finish(SolveVerdict::Unsolvable, UINT32_MAX);
-            break;
-        }
-        if (expanded_ >= options_.maxExpanded) {
-            Finish(SolveVerdict::Undecided, UINT32_MAX);
-            break;
+            return true;
         }
         Open top = open_.top();
         open_.pop();
@@ -394,13 +396,65 @@ bool BoardSearch::Run(size_t budget) {
         if (best_.find(key)->second != top.node) continue;  // a shorter way here was found since
         if (solver_.Won(node.state)) {
             Finish(SolveVerdict::Solvable, top.node);
-            break;
+            return true;
         }
         ++expanded_;
         scratch_.clear();
         solver_.AppendMoves(node.state, scratch_);
         for (const BoardSolver::Next& next : scratch_)
             Push(next.state, top.node, next.move, node.g + 1);
+        return false;
+    }
+}
+
+// One position of the depth-first search: the moves of the deepest position are tried best
+// first; a position met before is never tried again (moves only take figures away, so it was
+// tried to the end, or is still being tried on the path).
+bool BoardSearch::StepDepthFirst() {
+    for (;;) {
+        if (path_.empty()) {
+            Finish(SolveVerdict::Unsolvable, UINT32_MAX);
+            return true;
+        }
+        Frame& top = path_.back();
+        const uint32_t index = top.node;
+        if (solver_.Won(nodes_[index].state)) {
+            Finish(SolveVerdict::Solvable, index);
+            return true;
+        }
+        if (top.next.empty() && nodes_[index].g >= 0) {
+            // First visit: list its moves, best (lowest bound) last.
+            nodes_[index].g = -1 - nodes_[index].g;  // marks the moves as listed
+            ++expanded_;
+            scratch_.clear();
+            solver_.AppendMoves(nodes_[index].state, scratch_);
+            for (const BoardSolver::Next& next : scratch_) {
+                Key key{next.state.figures, next.state.rainbowColors, next.state.moves};
+                if (best_.count(key)) continue;
+                int h = solver_.LowerBound(next.state);
+                if (h < BoardSolver::kDead) top.next.push_back({h, next});
+            }
+            std::stable_sort(top.next.begin(), top.next.end(),
+                             [](const auto& a, const auto& b) { return a.first > b.first; });
+            return false;
+        }
+        if (top.next.empty()) {  // every move from here was tried
+            path_.pop_back();
+            continue;
+        }
+        BoardSolver::Next next = top.next.back().second;
+        top.next.pop_back();
+        Push(next.state, index, next.move, -1 - nodes_[index].g + 1);
+    }
+}
+
+bool BoardSearch::Run(size_t budget) {
+    for (size_t n = 0; !done_ && n < budget; ++n) {
+        if (expanded_ >= options_.maxExpanded) {
+            Finish(SolveVerdict::Undecided, UINT32_MAX);
+            break;
+        }
+        if (options_.weight == 0 ? StepDepthFirst() : StepBestFirst()) break;
     }
     return done_;
 }

@@ -111,7 +111,9 @@ enum class SolveVerdict { Solvable, Unsolvable, Undecided };
 
 struct SearchOptions {
     size_t maxExpanded = 4'000'000;  // positions expanded before the search gives up
-    int weight = 1;                  // 1: least moves; more: any solution, found sooner
+    // 1: least moves; more: the lower bound weighs more, a solution is found sooner; 0: depth
+    // first, best-looking move first, the first solution found (fastest when there are many).
+    int weight = 1;
 };
 
 // A best-first search (least moves first) that can run in slices, so a frame never waits long.
@@ -151,6 +153,8 @@ class BoardSearch {
     };
     void Push(const BoardState& s, uint32_t parent, SolverMove move, int g);
     void Finish(SolveVerdict v, uint32_t goal);
+    bool StepBestFirst();
+    bool StepDepthFirst();
 
     BoardSolver solver_;
     SearchOptions options_;
@@ -161,6 +165,12 @@ class BoardSearch {
     SolveVerdict verdict_ = SolveVerdict::Undecided;
     std::vector<SolverMove> solution_;
     std::vector<BoardSolver::Next> scratch_;
+    // Depth first: the path of positions being tried, each with its moves still to try.
+    struct Frame {
+        uint32_t node;
+        std::vector<std::pair<int, BoardSolver::Next>> next;  // lower bound, move; best last
+    };
+    std::vector<Frame> path_;
     size_t expanded_ = 0;
 };
 

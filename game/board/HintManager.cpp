@@ -18,6 +18,12 @@ namespace ph {
 
 PH_DEFINE_COMPONENT(HintManager)
 
+namespace {
+// Positions a search may expand before it gives up (no hint, no message: the board is left to
+// the player). Far more than any shipped board needs.
+constexpr size_t kSearchLimit = 2'000'000;
+}  // namespace
+
 HintManager::HintManager() = default;
 HintManager::~HintManager() = default;
 
@@ -79,7 +85,9 @@ void HintManager::Update() {
         signature_ = now;
         known_ = true;
         searchCells_ = gridManager->Grids;
-        search_ = std::make_unique<BoardSearch>(RuleBoardFromLive(*gridManager));
+        // Depth first: a hint needs a way out, not the shortest; a dead end is decided alike.
+        search_ = std::make_unique<BoardSearch>(RuleBoardFromLive(*gridManager),
+                                                SearchOptions{kSearchLimit, 0});
         isSearching = true;
         searchMs_ = 0;
         searchFrames_ = 0;

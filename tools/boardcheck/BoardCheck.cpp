@@ -106,7 +106,7 @@ SessionReport CheckSession(const std::string& name, const RuleBoard& board,
         RuleBoard drawn = board;
         for (size_t k = 0; k < random.size(); ++k)
             drawn.cells[random[k]].color = static_cast<CharacterColor>(d[k]);
-        BoardSearch search(drawn, SearchOptions{options.maxExpanded, 1});
+        BoardSearch search(drawn, SearchOptions{options.maxExpanded, options.weight});
         search.Run();
         r.positions += search.expanded();
         ++r.draws;
@@ -146,10 +146,14 @@ SessionReport CheckSession(const std::string& name, const RuleBoard& board,
             for (const BoardSolver::Next& next : solver.Moves(solver.Start())) {
                 if (!options.traps) break;
                 ++r.openings;
-                BoardSearch after(drawn, next.state, SearchOptions{options.maxExpanded, 1});
+                BoardSearch after(drawn, next.state,
+                                  SearchOptions{options.maxExpanded, options.weight});
                 after.Run();
                 r.positions += after.expanded();
-                if (after.verdict() == SolveVerdict::Unsolvable) ++r.losingOpenings;
+                if (after.verdict() == SolveVerdict::Unsolvable) {
+                    ++r.losingOpenings;
+                    r.longestTrap = std::max(r.longestTrap, after.expanded());
+                }
             }
         }
         r.leastMin = std::min(r.leastMin, least);
@@ -182,7 +186,9 @@ std::string FormatReport(const SessionReport& r) {
         for (const SolverMove& m : r.solution)
             out << " " << MoveText(r.board, m);
     }
-    if (r.openings > 0) out << "  traps " << r.losingOpenings << "/" << r.openings;
+    if (r.openings > 0)
+        out << "  traps " << r.losingOpenings << "/" << r.openings << " (longest " << r.longestTrap
+            << ")";
     char timing[64];
     std::snprintf(timing, sizeof timing, "  [%zu positions, %.1f ms]", r.positions, r.milliseconds);
     out << timing << "\n";

@@ -9,10 +9,11 @@
 namespace ph {
 
 struct CheckOptions {
-    int draws = 200;    // draws of the random-colour cells tried (all when fewer exist)
+    int draws = 256;    // draws of the random-colour cells tried (all when fewer exist)
     unsigned seed = 1;  // for the draws
     size_t maxExpanded = 4'000'000;  // per search
     bool traps = false;              // also count the first moves that lose the board
+    int weight = 1;                  // 1: least moves; more: a solution found sooner
 };
 
 struct SessionReport {
@@ -28,6 +29,7 @@ struct SessionReport {
     std::vector<std::string> notes;    // why a draw cannot be cleared, when that is plain to see
     int openings = 0;                  // first moves open on the board (first draw)
     int losingOpenings = 0;            // of them, those after which it can no longer be cleared
+    size_t longestTrap = 0;            // positions the longest search of a losing opening took
     size_t positions = 0;              // positions the searches expanded
     double milliseconds = 0;
 

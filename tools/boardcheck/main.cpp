@@ -33,10 +33,13 @@ void Usage(std::ostream& out) {
            "  input: a level scene of the build (Level05 or its number), a scene file (.json),\n"
            "         or a file of boards in the notation (family, spacing, session ... end);\n"
            "         none: every level scene of the build\n"
-           "  --draws N   draws of random-colour cells tried per session (default 200; every\n"
+           "  --draws N   draws of random-colour cells tried per session (default 256; every\n"
            "              draw when there are fewer)\n"
            "  --seed N    seed of those draws (default 1)\n"
            "  --limit N   positions one search may expand before it gives up (default 4000000)\n"
+           "  --weight N  weigh the lower bound N times (1, the default, finds least moves;\n"
+           "              more finds a solution sooner; 0 searches depth first, as the hint\n"
+           "              button's search does)\n"
            "  --traps     also count the first moves after which a session can no longer be\n"
            "              cleared (a measure of how forgiving it is)\n"
            "exit code: 0 every session can be cleared in every draw, 1 one cannot, 2 bad input\n";
@@ -65,6 +68,8 @@ int Run(int argc, char** argv) {
             options.draws = int(std::max(1L, number("a number of draws")));
         } else if (a == "--seed") {
             options.seed = unsigned(number("a seed"));
+        } else if (a == "--weight") {
+            options.weight = int(number("a weight"));
         } else if (a == "--traps") {
             options.traps = true;
         } else if (a == "--limit") {
