@@ -8,6 +8,7 @@
 
 #include "app/AppOptions.h"
 #include "app/Autoplay.h"
+#include "app/ContentCheck.h"
 #include "app/RegisterAllTypes.h"
 #include "app/Scenario.h"
 #include "platform/content/Content.h"
@@ -125,6 +126,11 @@ int Play(const AppOptions& options, const AppWindow* window) {
         return 1;
     }
     if (!options.scene.empty()) {
+        if (SceneIndexOf(options.scene) < 0) {
+            std::cerr << "pairhop: scene \"" << options.scene
+                      << "\" is not in the build (see --help)\n";
+            return 2;
+        }
         std::string why;
         if (!LoadSceneAfterBoot(options.scene, why)) {
             std::cerr << "pairhop: " << why << "\n";
@@ -167,6 +173,12 @@ int AppMain(int argc, const char* const* argv, const AppWindow* window) {
     if (options.help) {
         PrintAppHelp(std::cout);
         return 0;
+    }
+    if (options.checkContent) {
+        // Nothing is saved: the store stays in memory, whatever the scenes write.
+        const std::string dir =
+            options.contentDir.empty() ? PAIRHOP_CONTENT_DIR : options.contentDir;
+        return CheckContent(dir, std::cout, std::cerr) ? 0 : 1;
     }
     if (options.headless) window = nullptr;
     int code = Play(options, window);

@@ -22,6 +22,8 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& out, std::st
         std::string v;
         if (a == "--help" || a == "-h") {
             out.help = true;
+        } else if (a == "--check-content") {
+            out.checkContent = true;
         } else if (a == "--headless") {
             out.headless = true;
         } else if (a == "--digest") {
@@ -70,6 +72,8 @@ void PrintAppHelp(std::ostream& out) {
            "  --frames N          without a script: run N frames, then quit (headless default 60)\n"
            "  --screenshot FILE   in the window: save the last frame as a PNG when the run ends\n"
            "  --content DIR       read the game's content from DIR\n"
+           "  --check-content     load every scene and template of the content, print each fault\n"
+           "                      with its file and JSON path, and exit 1 if there is one\n"
            "  --digest            with --script: print the world digest when the script ends\n"
            "  --autoplay          a bot plays from the boot scene through the last level with the\n"
            "                      solver's moves as touches, one line per session; exit 0 when\n"

@@ -9,6 +9,7 @@ namespace ph {
 // The command line of the pairhop executable.
 struct AppOptions {
     bool help = false;
+    bool checkContent = false;  // load every scene and template, report faults, and quit
     bool headless = false;
     std::string scene;    // build number or name; empty: the boot scene
     std::string dataDir;  // empty: the user's data directory

@@ -5,8 +5,11 @@
 
 #include "app/Scenario.h"
 #include "app/ScenarioExtensions.h"
+#include "app/ScenarioTargets.h"
 #include "game/GameTypes.h"
 #include "game/board/BoardNotation.h"
+#include "game/board/GridControl.h"
+#include "game/board/GridManager.h"
 #include "game/flow/LevelManager.h"
 #include "platform/content/Content.h"
 #include "platform/content/SceneComponents.h"
@@ -153,6 +156,14 @@ GameObject* FindInSession(std::string_view name) {
 
 }  // namespace
 
+void QueueFamily(const std::string& family) {
+    P().family = family;
+}
+
+void QueueSessionBoard(std::vector<std::string> rows, float camSize, bool hard) {
+    P().sessions.push_back({std::move(rows), camSize, hard});
+}
+
 void RegisterBoardCommands() {
     static bool done = false;
     if (done) return;
@@ -218,10 +229,28 @@ void RegisterBoardCommands() {
              if (!ParseBoard(s.rows, error)) throw WrongCommand("session board: " + error);
              P().sessions.push_back(std::move(s));
          }});
+    // The board's stone breaking has no caller in play; scripts reach it here.
+    ScenarioExtensions::AddCommand(
+        {"check-stone", "check-stone <cell> <delay>",
+         "GridManager.CheckStone: break the stones beside the cell after delay seconds, recorded "
+         "in the last undo entry",
+         false, [](Scenario& s, const ScenarioLine& l) {
+             if (l.args.size() != 2) throw WrongCommand("usage: check-stone <cell> <delay>");
+             float delay = ParseFloat(l.args[1], "a delay in seconds");
+             if (!(delay >= 0)) throw WrongCommand("a delay is 0 seconds or more");
+             std::string name = Unquote(l.args[0]);
+             GameObject* go = FindScenarioObject(name);
+             GridControl* cell = go ? go->GetComponent<GridControl>() : nullptr;
+             if (!cell) return s.Problem("no cell \"" + name + "\"");
+             auto* board = FindObjectOfType<GridManager>();
+             if (!board) return s.Problem("no GridManager in the scene");
+             board->CheckStone(cell, delay);
+         }});
     ScenarioExtensions::AddHelp(
         "Boards: R B Y G P A figures, * rainbow (*B: stored Blue), ? random colour, . empty, _ no "
         "cell, "
-        "# stone (#x: shared), marks b<n> bomb, c cage, k key; cells are named r<row>c<col>.");
+        "# stone (#x: shared), [] a crate where no cell is (named box_r<row>c<col>; a tap breaks "
+        "it), marks b<n> bomb, c cage, k key; cells are named r<row>c<col>.");
 }
 
 }  // namespace ph

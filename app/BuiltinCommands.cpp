@@ -1,5 +1,8 @@
 // The commands of the scenario language.
+#include <charconv>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <sstream>
 
 #include "app/Scenario.h"
@@ -18,6 +21,10 @@
 
 namespace ph {
 namespace {
+
+// The most frames one `frames` or `seconds` command runs: an hour of play at 60 frames a second.
+constexpr int kMaxFramesPerCommand = 60 * 3600;
+constexpr double kMaxSecondsPerCommand = 3600;
 
 // `set` reaches objects, templates and assets by the names scripts use.
 class ScriptLoadContext : public LoadContext {
@@ -41,6 +48,23 @@ double Number(const std::string& word, const char* what) {
     } catch (const std::exception&) {
     }
     throw WrongCommand(std::string("expected ") + what + ", got \"" + word + "\"");
+}
+
+// A number that a float holds (1e39 is out of range).
+float Float(const std::string& word, const char* what) {
+    double v = Number(word, what);
+    if (std::abs(v) > std::numeric_limits<float>::max())
+        throw WrongCommand(std::string("expected ") + what +
+                           " within the range of a float, got \"" + word + "\"");
+    return static_cast<float>(v);
+}
+
+// The list index a path part names, or nothing when the part is not a plain number that fits.
+std::optional<size_t> IndexOf(const std::string& part) {
+    size_t i = 0;
+    auto r = std::from_chars(part.data(), part.data() + part.size(), i);
+    if (part.empty() || r.ec != std::errc() || r.ptr != part.data() + part.size()) return {};
+    return i;
 }
 
 int Integer(const std::string& word, const char* what) {
@@ -97,16 +121,22 @@ void SetAtPath(Json& root, const std::vector<std::string>& path, size_t from, co
     const std::string& part = path[from];
     if (root.is_object() && root.contains(part))
         return SetAtPath(root[part], path, from + 1, value);
-    if (root.is_array() && !part.empty() && std::all_of(part.begin(), part.end(), ::isdigit) &&
-        std::stoul(part) < root.size())
-        return SetAtPath(root[std::stoul(part)], path, from + 1, value);
+    if (auto i = IndexOf(part); root.is_array() && i && *i < root.size())
+        return SetAtPath(root[*i], path, from + 1, value);
     throw WrongCommand("cannot set \"" + part + "\": no such entry");
 }
 
 MethodArg ToArg(const Json& j) {
     if (j.is_boolean()) return MethodArg::Bool(j.get<bool>());
-    if (j.is_number_integer()) return MethodArg::Int(j.get<int>());
-    if (j.is_number()) return MethodArg::Float(j.get<float>());
+    if (j.is_number_integer()) {
+        if (auto i = IntegerOf<int>(j)) return MethodArg::Int(*i);
+        throw WrongCommand(j.dump() + " is out of range for an argument (a 32-bit integer)");
+    }
+    if (j.is_number()) {
+        if (std::abs(j.get<double>()) <= std::numeric_limits<float>::max())
+            return MethodArg::Float(j.get<float>());
+        throw WrongCommand(j.dump() + " is out of range for an argument (a float)");
+    }
     if (j.is_string()) return MethodArg::String(j.get<std::string>());
     throw WrongCommand("an argument is a boolean, a number or a text");
 }
@@ -129,8 +159,7 @@ void ExpectVector(Scenario& s, const ScenarioLine& l, bool position) {
                             ? "expect-position <object>|<Type>@<object> <x> <y> <z> [<tolerance>]"
                             : "expect-scale <object>|<Type>@<object> <x> <y> <z> [<tolerance>]";
     NeedArgs(l, 4, 5, usage);
-    Vector3 want(float(Number(l.args[1], "x")), float(Number(l.args[2], "y")),
-                 float(Number(l.args[3], "z")));
+    Vector3 want(Float(l.args[1], "x"), Float(l.args[2], "y"), Float(l.args[3], "z"));
     double tolerance = l.args.size() == 5 ? Number(l.args[4], "a tolerance") : 0.001;
     Transform* t = PlacedTarget(s, l.args[0]);
     if (!t) return;
@@ -190,21 +219,35 @@ void RegisterBuiltinScenarioCommands() {
     Add("frames", "frames <n>", "run n frames of 1/60 s", [](Scenario& s, const ScenarioLine& l) {
         NeedArgs(l, 1, 1, "frames <n>");
         int n = Integer(l.args[0], "a number of frames");
-        if (n < 0) throw WrongCommand("a number of frames is 0 or more");
+        if (n < 0 || n > kMaxFramesPerCommand)
+            throw WrongCommand("a number of frames is 0 to " +
+                               std::to_string(kMaxFramesPerCommand) + " (an hour of play)");
         s.Frames(n);
     });
     Add("seconds", "seconds <s>", "run frames until s seconds of game time passed",
         [](Scenario& s, const ScenarioLine& l) {
             NeedArgs(l, 1, 1, "seconds <s>");
             double seconds = Number(l.args[0], "a number of seconds");
-            if (seconds < 0) throw WrongCommand("a number of seconds is 0 or more");
+            if (seconds < 0 || seconds > kMaxSecondsPerCommand)
+                throw WrongCommand("a number of seconds is 0 to " +
+                                   std::to_string(int(kMaxSecondsPerCommand)) +
+                                   " (an hour of game time; `clock` moves the local clock)");
             if (seconds > 0 && Time::timeScale() <= 0) {
                 s.Problem("the time scale is 0, so game time does not pass");
                 return;
             }
+            // A slowed game (or one that game code pauses on the way) could take for ever; an
+            // hour of frames is the most one command runs.
             double end = Time::timeAsDouble() + seconds;
-            while (Time::timeAsDouble() + 1e-9 < end)
+            for (int frames = 0; Time::timeAsDouble() + 1e-9 < end; ++frames) {
+                if (frames == kMaxFramesPerCommand) {
+                    s.Problem("only " + std::to_string(seconds - (end - Time::timeAsDouble())) +
+                              " s of game time passed in " + std::to_string(frames) +
+                              " frames (time scale " + std::to_string(Time::timeScale()) + ")");
+                    return;
+                }
                 s.Frames(1);
+            }
         });
     Add("down", "down <object>", "touch goes down on the object, then a frame runs",
         [](Scenario& s, const ScenarioLine& l) { TouchCommand(s, l, "down", false); });
@@ -241,8 +284,10 @@ void RegisterBuiltinScenarioCommands() {
             if ((w[0] != '+' && w[0] != '-') || unit == 0)
                 throw WrongCommand("expected <+|-><n><s|m|h|d> such as +90m, got \"" + w + "\"");
             double n = Number(w.substr(1, w.size() - 2), "a number");
-            LocalClock::Advance(static_cast<int64_t>(
-                std::llround((w[0] == '-' ? -n : n) * unit * TimeSpan::kTicksPerSecond)));
+            double ticks = (w[0] == '-' ? -n : n) * unit * TimeSpan::kTicksPerSecond;
+            if (!(std::abs(ticks) < 9e18))
+                throw WrongCommand("the clock cannot move that far, got \"" + w + "\"");
+            LocalClock::Advance(static_cast<int64_t>(std::llround(ticks)));
         });
     Add("pause", "pause", "the app goes to the background", [](Scenario&, const ScenarioLine& l) {
         NeedArgs(l, 0, 0, "pause");
@@ -263,7 +308,7 @@ void RegisterBuiltinScenarioCommands() {
                 Prefs::SetInt(key, Integer(l.args[2], "an integer"));
             } else if (kind == "float") {
                 NeedArgs(l, 3, 3, usage);
-                Prefs::SetFloat(key, float(Number(l.args[2], "a number")));
+                Prefs::SetFloat(key, Float(l.args[2], "a number"));
             } else if (kind == "string") {
                 Prefs::SetString(key, Unquote(TextAfterWords(l, 2)));
             } else {
@@ -388,6 +433,17 @@ void RegisterBuiltinScenarioCommands() {
             CompareOp op = ParseCompareOp(l.args[1]);
             int want = Integer(l.args[2], "a count");
             int got = CountLiveComponents(*type);
+            if (!CompareValues(Json(got), op, Json(want)))
+                s.Fail(std::string(CompareOpText(op)) + " " + std::to_string(want),
+                       std::to_string(got));
+        });
+    Add("expect-objects", "expect-objects <name> <op> <n>",
+        "check the number of live objects of a name (pieces, effects, copies)",
+        [](Scenario& s, const ScenarioLine& l) {
+            NeedArgs(l, 3, 3, "expect-objects <name> <op> <n>");
+            CompareOp op = ParseCompareOp(l.args[1]);
+            int want = Integer(l.args[2], "a count");
+            int got = CountLiveObjects(Unquote(l.args[0]));
             if (!CompareValues(Json(got), op, Json(want)))
                 s.Fail(std::string(CompareOpText(op)) + " " + std::to_string(want),
                        std::to_string(got));

@@ -7,6 +7,7 @@
 
 #include "app/Scenario.h"
 #include "app/ScenarioExtensions.h"
+#include "app/ScenarioTargets.h"
 #include "platform/core/Application.h"
 #include "platform/core/Enum.h"
 #include "platform/services/DateTime.h"
@@ -93,6 +94,18 @@ void RegisterFlowCommands() {
          "a report of that level in the data directory's analytics.jsonl, after the one the last "
          "expect-analytics found (none: no report since)",
          false, ExpectAnalytics});
+    // Panels that no game operation opens (the game-over panel) are shown the way a scene would.
+    ScenarioExtensions::AddCommand(
+        {"active", "active <object> true|false",
+         "show or hide an object, as a scene binding would (its OnEnable or OnDisable runs)", false,
+         [](Scenario& s, const ScenarioLine& l) {
+             if (l.args.size() != 2 || (l.args[1] != "true" && l.args[1] != "false"))
+                 throw WrongCommand("usage: active <object> true|false");
+             const std::string name = Unquote(l.args[0]);
+             GameObject* go = FindScenarioObject(name);
+             if (!go) return s.Problem("no object \"" + name + "\"");
+             go->SetActive(l.args[1] == "true");
+         }});
 }
 
 }  // namespace ph

@@ -6,6 +6,7 @@
 #include "app/ModuleWiring.h"
 #include "app/PassengerCommands.h"
 #include "app/ScenarioExtensions.h"
+#include "app/SoakCommand.h"
 #include "app/ViewCommands.h"
 #include "app/demo/DemoTypes.h"
 #include "game/RegisterGameTypes.h"
@@ -29,6 +30,7 @@ void RegisterAllTypes() {
     RegisterFlowCommands();
     RegisterViewCommands();
     RegisterPassengerCommands();
+    RegisterSoakCommand();
     TypeRegistry::Register<AutoplayBot>();
 }
 

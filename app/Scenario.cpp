@@ -1,6 +1,7 @@
 #include "app/Scenario.h"
 
 #include <algorithm>
+#include <charconv>
 #include <ostream>
 
 #include "app/ScenarioExtensions.h"
@@ -37,14 +38,21 @@ bool IsBlockCommand(std::string_view name) {
 
 }  // namespace
 
+int SceneIndexOf(const std::string& sceneArg) {
+    int index = -1;
+    if (!sceneArg.empty() && std::all_of(sceneArg.begin(), sceneArg.end(), ::isdigit)) {
+        auto r = std::from_chars(sceneArg.data(), sceneArg.data() + sceneArg.size(), index);
+        if (r.ec != std::errc()) return -1;  // more digits than any build has scenes
+    } else {
+        index = SceneManager::BuildIndexOf(sceneArg);
+    }
+    return index >= 0 && index < SceneManager::sceneCountInBuildSettings() ? index : -1;
+}
+
 bool LoadSceneAfterBoot(const std::string& sceneArg, std::string& why) {
     Engine& engine = Engine::Get();
-    int index = -1;
-    if (!sceneArg.empty() && std::all_of(sceneArg.begin(), sceneArg.end(), ::isdigit))
-        index = std::stoi(sceneArg);
-    else
-        index = SceneManager::BuildIndexOf(sceneArg);
-    if (index < 0 || index >= SceneManager::sceneCountInBuildSettings()) {
+    const int index = SceneIndexOf(sceneArg);
+    if (index < 0) {
         why = "scene \"" + sceneArg + "\" is not in the build";
         return false;
     }
@@ -117,6 +125,12 @@ int Scenario::Run(const std::string& text, const std::string& fileName) {
                  << "\n  wrong command: " << e.what() << "\n";
             line_ = nullptr;
             return kWrong;
+        } catch (const std::exception& e) {
+            // Input the runner itself could not handle: stop as a wrong script, never abort.
+            err_ << fileName_ << ":" << l.number << ": " << l.text << "\n  cannot run: " << e.what()
+                 << "\n";
+            line_ = nullptr;
+            return kWrong;
         }
         CheckForExceptions();
         if (stopped_) break;
@@ -142,6 +156,8 @@ void Scenario::Frames(int n) {
 }
 
 void Scenario::Load(const std::string& sceneArg) {
+    if (SceneIndexOf(sceneArg) < 0)
+        throw WrongCommand("scene \"" + sceneArg + "\" is not in the build");
     std::string why;
     if (!LoadSceneAfterBoot(sceneArg, why)) {
         Problem(why);

@@ -43,7 +43,8 @@ class Scenario {
     // Runs n frames.
     void Frames(int n);
     // Loads a scene by build number or name now, after the boot scene if it never ran; no frame
-    // runs. A scene that does not load is a failure that ends the script.
+    // runs. A scene that does not load is a failure that ends the script; a name or number of no
+    // scene of the build is a wrong command.
     void Load(const std::string& sceneArg);
     // Reports an expectation that did not hold: the line, what was expected, what was found.
     void Fail(const std::string& expected, const std::string& actual);
@@ -88,5 +89,8 @@ class Scenario {
 // since the engine was reset, so its persistent objects exist, then the scene. `sceneArg` is a
 // build number or a scene name. False (with the reason in `why`) when it does not load.
 bool LoadSceneAfterBoot(const std::string& sceneArg, std::string& why);
+// The build number a --scene or `load` argument names (a number or a scene name), or -1 when it
+// names no scene of the build (numbers too long for an int included).
+int SceneIndexOf(const std::string& sceneArg);
 
 }  // namespace ph

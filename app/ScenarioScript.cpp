@@ -62,6 +62,41 @@ std::string Unquote(std::string_view word) {
     return out;
 }
 
+bool IsUtf8(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+        unsigned char b = byte(i);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        // The lead byte gives the length and the range of the second byte (which rules out
+        // overlong forms, surrogates and values past U+10FFFF); later bytes are 80..BF.
+        size_t length = 0;
+        unsigned char lo = 0x80, hi = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+            length = 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            length = 3;
+            if (b == 0xE0) lo = 0xA0;
+            if (b == 0xED) hi = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            length = 4;
+            if (b == 0xF0) lo = 0x90;
+            if (b == 0xF4) hi = 0x8F;
+        } else {
+            return false;
+        }
+        if (i + length > text.size()) return false;
+        if (byte(i + 1) < lo || byte(i + 1) > hi) return false;
+        for (size_t k = 2; k < length; ++k)
+            if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return false;
+        i += length;
+    }
+    return true;
+}
+
 std::vector<ScenarioLine> ParseScenario(const std::string& text, bool (*isBlock)(std::string_view),
                                         int& badLine) {
     std::vector<ScenarioLine> out;
@@ -71,6 +106,10 @@ std::vector<ScenarioLine> ParseScenario(const std::string& text, bool (*isBlock)
     ScenarioLine* open = nullptr;  // the block being read
     while (std::getline(in, raw)) {
         ++number;
+        if (!IsUtf8(raw)) {
+            badLine = number;
+            throw WrongCommand("the line is not UTF-8 text");
+        }
         if (open) {
             std::string row = Trim(raw);
             if (row == "end")

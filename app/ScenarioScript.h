@@ -25,7 +25,7 @@ class WrongCommand : public std::runtime_error {
 
 // Splits a script into commands. `isBlock(name)` says which commands take the lines up to `end`;
 // those lines come verbatim (no comments: board rows use '#'). Throws WrongCommand (with the
-// line number set in `badLine`) for an unterminated block.
+// line number set in `badLine`) for an unterminated block or a line that is not UTF-8 text.
 std::vector<ScenarioLine> ParseScenario(const std::string& text, bool (*isBlock)(std::string_view),
                                         int& badLine);
 
@@ -36,5 +36,8 @@ std::vector<std::string> SplitWords(std::string_view text);
 // A word without its surrounding quotes (with \" and \\ undone); other words as they are.
 std::string Unquote(std::string_view word);
 std::string Trim(std::string_view text);
+// True when `text` is well-formed UTF-8: no stray or missing continuation bytes, overlong forms,
+// surrogates or values past U+10FFFF.
+bool IsUtf8(std::string_view text);
 
 }  // namespace ph

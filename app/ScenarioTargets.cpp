@@ -141,4 +141,11 @@ int CountLiveComponents(const TypeInfo& type) {
     return n;
 }
 
+int CountLiveObjects(std::string_view name) {
+    int n = 0;
+    for (const auto& o : Engine::Get().objects())
+        if (Searchable(o.get()) && o->activeInHierarchy() && o->name == name) ++n;
+    return n;
+}
+
 }  // namespace ph

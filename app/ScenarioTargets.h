@@ -41,4 +41,8 @@ Json ScriptDump(Component& c);
 // destroyed) in the loaded scenes and among persistent objects.
 int CountLiveComponents(const TypeInfo& type);
 
+// Objects named `name` that are live (active in the hierarchy, not being destroyed) in the loaded
+// scenes and among persistent objects.
+int CountLiveObjects(std::string_view name);
+
 }  // namespace ph

@@ -1,7 +1,9 @@
 #include "app/ScenarioValues.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "app/ScenarioScript.h"
 
@@ -100,7 +102,8 @@ std::optional<Json> ValueAtPath(const Json& root, const std::vector<std::string>
             return Json(at->size());
         } else if (at->is_array() && !part.empty() &&
                    std::all_of(part.begin(), part.end(), ::isdigit)) {
-            size_t i = std::stoul(part);
+            size_t i = SIZE_MAX;  // more digits than a size holds: past the end like any other
+            std::from_chars(part.data(), part.data() + part.size(), i);
             if (i >= at->size()) {
                 why = walked + " has " + std::to_string(at->size()) + " entries, no [" + part + "]";
                 return std::nullopt;

@@ -1,6 +1,8 @@
-// Taking over a session: GridManager::CheckNewSession on a 10 x 10 board of the real cell
-// template (100 cells, all six colours and a few rainbows). Its neighbour scan and groupable test
-// compare every cell with every other, so this is the board's one quadratic step.
+// Taking over a session: GridManager::CheckNewSession on square boards of the real cell template
+// (all six colours and a few rainbows), from 5 x 5 to the largest board a level may have, 100 x
+// 100. The cells are indexed by place, so the neighbour scan and the groupable test look at the
+// cells near each cell and on its lines rather than at every cell: the time grows close to
+// linearly with the cells (the lines themselves grow with the side).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -57,7 +59,7 @@ void BM_CheckNewSession(benchmark::State& state) {
     Engine::Get().Reset();
     Content::Close();
 }
-BENCHMARK(BM_CheckNewSession)->Arg(10)->Arg(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckNewSession)->Arg(5)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ph

@@ -2,22 +2,29 @@
 
 #include "game/board/BoardGenerator.h"
 #include "game/board/BombControl.h"
+#include "game/board/BoxControl.h"
 #include "game/board/CageControl.h"
 #include "game/board/GridControl.h"
 #include "game/board/GridManager.h"
 #include "game/board/HintManager.h"
 #include "game/board/KeyControl.h"
+#include "game/board/PairTag.h"
+#include "game/board/PieceFade.h"
 #include "game/board/Scissors.h"
 #include "game/board/StoneControl.h"
+#include "game/board/TapTarget.h"
 #include "game/characters/AppearScript.h"
 #include "game/characters/CameraShake.h"
 #include "game/characters/CharacterControl.h"
+#include "game/economy/DemoResultDisplayController.h"
+#include "game/economy/DemoScript.h"
 #include "game/economy/LivesManager.h"
 #include "game/economy/MoneyManager.h"
 #include "game/flow/DataManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Landing.h"
 #include "game/flow/LevelManager.h"
+#include "game/flow/SceneFallback.h"
 #include "game/passenger/FloorGenerator.h"
 #include "game/passenger/GridFloor.h"
 #include "game/passenger/GridManagerQueue.h"
@@ -27,9 +34,15 @@
 #include "game/passenger/PassengerManager.h"
 #include "game/passenger/SortPoint.h"
 #include "game/passenger/SorterPath.h"
+#include "game/sound/GameSetting.h"
 #include "game/sound/SoundManager.h"
+#include "game/ui/GameOverPanelControl.h"
 #include "game/ui/HardLevelObjControl.h"
 #include "game/ui/LevelSesssionUIControl.h"
+#include "game/ui/LivesHudControl.h"
+#include "game/ui/UIAppearScript.h"
+#include "game/ui/UIBoune.h"
+#include "game/ui/WinPanelControl.h"
 
 namespace ph {
 
@@ -41,6 +54,10 @@ void RegisterGameTypes() {
     TypeRegistry::Register<CageControl>();
     TypeRegistry::Register<KeyControl>();
     TypeRegistry::Register<StoneControl>();
+    TypeRegistry::Register<BoxControl>();
+    TypeRegistry::Register<PairTag>();
+    TypeRegistry::Register<PieceFade>();
+    TypeRegistry::Register<TapTarget>();
     TypeRegistry::Register<Scissors>();
     TypeRegistry::Register<CharacterControl>();
     TypeRegistry::Register<AppearScript>();
@@ -54,6 +71,14 @@ void RegisterGameTypes() {
     TypeRegistry::Register<SoundManager>();
     TypeRegistry::Register<LevelSesssionUIControl>();
     TypeRegistry::Register<HardLevelObjControl>();
+    TypeRegistry::Register<DemoScript>();
+    TypeRegistry::Register<DemoResultDisplayController>();
+    TypeRegistry::Register<GameSetting>();
+    TypeRegistry::Register<WinPanelControl>();
+    TypeRegistry::Register<GameOverPanelControl>();
+    TypeRegistry::Register<LivesHudControl>();
+    TypeRegistry::Register<UIBoune>();
+    TypeRegistry::Register<UIAppearScript>();
     RegisterBoardGenerator();
     TypeRegistry::Register<GridManagerQueue>();
     TypeRegistry::Register<GridFloor>();
@@ -64,6 +89,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<PassengerManager>();
     TypeRegistry::Register<PassengerLevelManager>();
     RegisterFloorGenerator();
+    RegisterSceneFallback();
 }
 
 }  // namespace ph

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "game/board/BoardNotation.h"
+#include "game/board/BoxControl.h"
 #include "game/board/GridControl.h"
 #include "game/board/StoneControl.h"
 #include "platform/content/ContentBuild.h"
@@ -29,9 +30,9 @@ void GenerateBoard(ContentBuild& build, GameObject& session, const Json& params)
     }
     for (auto it = params.begin(); it != params.end(); ++it) {
         const std::string& k = it.key();
-        if (k != "rows" && k != "spacing" && k != "cell" && k != "stone") {
+        if (k != "rows" && k != "spacing" && k != "cell" && k != "stone" && k != "box") {
             build.Enter(k);
-            build.Error("unknown board parameter (rows, spacing, cell, stone)");
+            build.Error("unknown board parameter (rows, spacing, cell, stone, box)");
             build.Leave();
         }
     }
@@ -52,16 +53,19 @@ void GenerateBoard(ContentBuild& build, GameObject& session, const Json& params)
     }
     float spacing = 1;
     if (auto s = params.find("spacing"); s != params.end()) {
-        if (s->is_number() && s->get<float>() > 0) {
-            spacing = s->get<float>();
-        } else {
-            build.Enter("spacing");
-            build.Error("expected a positive number");
-            build.Leave();
+        build.Enter("spacing");
+        float w = 0;
+        if (LoadFloat(*s, w, build, "a positive number")) {
+            if (w > 0)
+                spacing = w;
+            else
+                build.Error("expected a positive number");
         }
+        build.Leave();
     }
     const std::string cellTemplate = TextParam(build, params, "cell", "Cell");
     const std::string stoneTemplate = TextParam(build, params, "stone", "Stone");
+    const std::string boxTemplate = TextParam(build, params, "box", "Box");
 
     std::string error;
     auto board = ParseBoard(rows, error);
@@ -85,11 +89,24 @@ void GenerateBoard(ContentBuild& build, GameObject& session, const Json& params)
     std::vector<StoneGroup> single;
 
     for (const BoardCell& cell : board->cells) {
-        if (!cell.exists) continue;
         std::string name = "r";  // built in steps: GCC 12 misreads chains of + at -O3
         name += std::to_string(cell.row);
         name += 'c';
         name += std::to_string(cell.col);
+        if (cell.box) {
+            // A crate where there is no cell: a prop beside the play, named after its place.
+            Json crate = {{"template", boxTemplate},
+                          {"name", "box_" + name},
+                          {"transform", {{"position", place(float(cell.row), float(cell.col))}}}};
+            GameObject* go = build.Object(crate, &session.transform());
+            if (!go) return;
+            if (!go->GetComponent<BoxControl>()) {
+                build.Error("the box template \"" + boxTemplate + "\" has no BoxControl");
+                return;
+            }
+            continue;
+        }
+        if (!cell.exists) continue;
         Json entry = {{"template", cellTemplate},
                       {"name", name},
                       {"transform", {{"position", place(float(cell.row), float(cell.col))}}}};

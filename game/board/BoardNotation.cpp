@@ -49,6 +49,11 @@ std::optional<BoardCell> ParseBoardToken(const std::string& token, std::string& 
         cell.exists = false;
         return cell;
     }
+    if (token == "[]") {
+        cell.exists = false;
+        cell.box = true;
+        return cell;
+    }
     if (token == ".") return cell;
     if (token[0] == '#') {
         cell.stone = true;
@@ -113,6 +118,15 @@ std::optional<BoardLayout> ParseBoard(const std::vector<std::string>& rows, std:
             tokens.push_back(t);
         if (tokens.empty()) continue;
         int r = layout.rows;
+        if (r == kMaxBoardSide) {
+            error = "a board has at most " + std::to_string(kMaxBoardSide) + " rows";
+            return std::nullopt;
+        }
+        if (tokens.size() > static_cast<size_t>(kMaxBoardSide)) {
+            error = "row " + std::to_string(r) + " has " + std::to_string(tokens.size()) +
+                    " cells, more than the " + std::to_string(kMaxBoardSide) + " a row may have";
+            return std::nullopt;
+        }
         if (r == 0) layout.cols = static_cast<int>(tokens.size());
         if (static_cast<int>(tokens.size()) != layout.cols) {
             error = "row " + std::to_string(r) + " has " + std::to_string(tokens.size()) +

@@ -8,6 +8,7 @@
 //   *  rainbow figure (*B: stored colour Blue; Red if none)
 //   ?  figure of a random colour (?B: stored colour Blue; Red if none)
 //   #  a stone over the cell (#x: every cell with label x is under one stone)
+//   [] no cell; a wooden crate stands there (a prop the player can tap to break)
 //   marks after a figure, any order: b<n> bomb with n moves, c caged, k key on the cell
 #include <optional>
 #include <string>
@@ -17,6 +18,9 @@
 #include "platform/core/Math.h"
 
 namespace ph {
+
+// A board has at most this many rows and this many columns.
+inline constexpr int kMaxBoardSide = 100;
 
 // One token of a board, decoded.
 struct BoardCell {
@@ -33,6 +37,7 @@ struct BoardCell {
     int bombSteps = 0;
     bool caged = false;
     bool key = false;
+    bool box = false;  // no cell here (exists is false), a crate in its place
 };
 
 struct BoardLayout {

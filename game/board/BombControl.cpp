@@ -17,8 +17,11 @@ void BombControl::InitalSetup(int step, GridControl* gridControl) {
     SetDisplay();
 }
 
+// The count turns to the warning colour on the last move, so the player sees the danger.
 void BombControl::SetDisplay() {
-    if (currentNumText) currentNumText->text = std::to_string(totalStep);
+    if (!currentNumText) return;
+    currentNumText->text = std::to_string(totalStep);
+    currentNumText->color = totalStep <= 1 ? lastMoveColor : countColor;
 }
 
 void BombControl::StepPass() {
@@ -45,9 +48,11 @@ void BombControl::BombHide() {
     ShowParts(*this, false);
 }
 
+// An exploded bomb stays gone: undo of the move in which it went off (a button board's scissors
+// group whose later figure carried it) brings its figure back, not the bomb.
 void BombControl::BombReappear() {
     isActivated = true;
-    ShowParts(*this, true);
+    if (!isExploded) ShowParts(*this, true);
 }
 
 void BombControl::BackFunction() {

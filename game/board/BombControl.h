@@ -11,13 +11,15 @@ class TextMesh;
 class BombControl : public Component {
     PH_COMPONENT(BombControl)
   public:
-    int totalStep = 3;
-    Ref<GameObject> BombObj;
-    TemplateRef<GameObject> explodeParticleObj;
-    Ref<TextMesh> currentNumText;
-    bool isExploded = false;
-    Ref<GridControl> parentGird;
-    bool isActivated = true;
+    int totalStep = 3;                           // moves left; set from the cell's bombStep
+    Ref<GameObject> BombObj;                     // the bomb's model
+    TemplateRef<GameObject> explodeParticleObj;  // the explosion effect, spawned at the bomb
+    Ref<TextMesh> currentNumText;                // the label showing totalStep
+    bool isExploded = false;                     // exploded; never counts again
+    Ref<GridControl> parentGird;                 // the cell whose figure carries the bomb
+    bool isActivated = true;                     // on the board and able to explode
+    Color countColor{1, 1, 1, 1};                // the label's colour while moves are left
+    Color lastMoveColor{1, 0.23f, 0.19f, 1};     // the label's colour at 1 move (or fewer)
 
     template <class V>
     void fields(V& v) {
@@ -28,6 +30,8 @@ class BombControl : public Component {
         v("isExploded", isExploded);
         v("parentGird", parentGird);
         v("isActivated", isActivated);
+        v("countColor", countColor);
+        v("lastMoveColor", lastMoveColor);
     }
     template <class M>
     static void methods(M& m) {

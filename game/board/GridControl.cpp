@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/board/BoardIndex.h"
 #include "game/board/BoardRules.h"
 #include "game/board/BombControl.h"
 #include "game/board/CageControl.h"
@@ -122,12 +123,15 @@ void GridControl::InitalSetting() {
 // ---- Neighbourhood ------------------------------------------------------------------------
 
 void GridControl::GetNearbyGrid() {
+    BoardIndex index(gridManager->Grids, 2 * gridManager->GridWidth);
+    GetNearbyGridFrom(index);
+}
+
+void GridControl::GetNearbyGridFrom(BoardIndex& index) {
     const float width = gridManager->GridWidth;
-    const Vector3 own = transform().position();
-    for (const Ref<GridControl>& ref : gridManager->Grids) {
-        GridControl* other = ref.get();
-        if (!other) continue;
-        GridDirection d = NeighbourDirection(own, other->transform().position(), width);
+    const Vector3 own = index.PositionOf(*this);
+    for (GridControl* other : index.Near(own)) {
+        GridDirection d = NeighbourDirection(own, index.PositionOf(*other), width);
         if (d != GridDirection::None) *LinkFor(d) = other;
     }
     for (GridDirection d : kLinkOrder)
@@ -146,22 +150,38 @@ void GridControl::GetNearByInLine() {
 }
 
 void GridControl::GetGroupable() {
-    // The lines as plain pointers for this one scan: every cell is tested against every line,
-    // and following a handle each time is most of the cost of taking over a session.
-    std::vector<const GridControl*> lines[8];
-    for (int k = 0; k < 8; ++k)
-        for (const Ref<GridControl>& g : *LineFor(kLineSearchOrder[k]))
-            lines[k].push_back(g.get());
-    for (const Ref<GridControl>& ref : gridManager->Grids) {
-        GridControl* other = ref.get();
-        if (!other || other == this) continue;
-        if (!MayGroup(isRainbow, characterColor, other->isRainbow, other->characterColor)) continue;
-        for (int k = 0; k < 8; ++k) {
-            if (std::find(lines[k].begin(), lines[k].end(), other) == lines[k].end()) continue;
-            groupableGrids.push_back(other);
-            groundableStructs.push_back({other, kLineSearchOrder[k]});
-            break;
+    GetGroupableFrom(BoardIndex(gridManager->Grids, 0));
+}
+
+void GridControl::GetGroupableFrom(const BoardIndex& index) {
+    const GridDirection* order = kLineSearchOrder;
+    // Every cell of the board that lies on one of the lines and can group with this one, in the
+    // board's order, each with the first line (in the order above) that holds it. Walking the
+    // lines instead of testing every cell of the board against every line keeps this linear in
+    // the line lengths.
+    struct Found {
+        int64_t order;
+        int line;
+        GridControl* cell;
+    };
+    std::vector<Found> found;
+    for (int k = 0; k < 8; ++k) {
+        for (const Ref<GridControl>& g : *LineFor(order[k])) {
+            GridControl* other = g.get();
+            if (!other || other == this) continue;
+            if (!MayGroup(isRainbow, characterColor, other->isRainbow, other->characterColor))
+                continue;
+            int64_t at = index.OrderOf(other);
+            if (at >= 0) found.push_back({at, k, other});
         }
+    }
+    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        return a.order != b.order ? a.order < b.order : a.line < b.line;
+    });
+    for (size_t i = 0; i < found.size(); ++i) {
+        if (i > 0 && found[i].order == found[i - 1].order) continue;
+        groupableGrids.push_back(found[i].cell);
+        groundableStructs.push_back({found[i].cell, order[found[i].line]});
     }
 }
 

@@ -9,6 +9,7 @@
 
 namespace ph {
 
+class BoardIndex;
 class GridManager;
 class GameManager;
 class StoneControl;
@@ -129,6 +130,10 @@ class GridControl : public Component {
     void GetNearbyGrid();
     void GetNearByInLine();
     void GetGroupable();
+    // The same as GetNearbyGrid and GetGroupable, with the board's cells indexed once for all
+    // the cells of a session.
+    void GetNearbyGridFrom(BoardIndex& index);
+    void GetGroupableFrom(const BoardIndex& index);
     void LevelGenSetting();
 
     // Spawns the cell's figure and its bomb, cage and key.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/board/BoardIndex.h"
 #include "game/board/BoardRules.h"
 #include "game/board/BombControl.h"
 #include "game/board/GridControl.h"
@@ -104,16 +105,19 @@ void GridManager::CheckNewSession(GameObject* session) {
     Bombs.clear();
     StopAllRuns();  // the scissors of the replaced session never cut the new one
     remainingCharacterCount = 0;
+    session_ = session;
+    hasSession_ = true;
     if (!session) return;  // no session is an empty board
     for (GridControl* cell : session->GetComponentsInChildren<GridControl>())
         Grids.emplace_back(cell);
+    BoardIndex index(Grids, 2 * GridWidth);
     for (const auto& cell : Grids) {
-        cell->GetNearbyGrid();
+        cell->GetNearbyGridFrom(index);
         if (cell->withCharacter) ++remainingCharacterCount;
     }
     for (const auto& cell : Grids) {
         cell->GetNearByInLine();
-        cell->GetGroupable();
+        cell->GetGroupableFrom(index);
     }
 }
 
@@ -123,6 +127,16 @@ void GridManager::SessionReady() {
 }
 
 void GridManager::ReceiveBomb(BombControl* bomb) {
+    // A copy replaced before its cells started (two restarts in one frame) must not hand its
+    // bombs to the board that took over another copy: they die with it, and every later move and
+    // undo would follow them.
+    if (hasSession_) {
+        GameObject* session = session_.get();
+        const Transform* t = bomb && session ? &bomb->transform() : nullptr;
+        while (t && t != &session->transform())
+            t = t->parent();
+        if (!t) return;
+    }
     Bombs.emplace_back(bomb);
 }
 
@@ -181,10 +195,22 @@ void GridManager::ResetSelection() {
 }
 
 void GridManager::AbandonSelection() {
-    for (const auto& cell : selectedGrids)
-        if (cell && cell->withCharacter) Unselect(FigureOf(*cell));
+    for (const auto& cell : selectedGrids) {
+        if (!cell) continue;
+        CharacterControl* figure = FigureOf(*cell);
+        // A figure already cut away only loses its highlight: it stands up again when undo
+        // brings it back.
+        if (figure) figure->SetUnSelected(!cell->withCharacter);
+    }
     TouchStartOver();
     DropLine();
+}
+
+bool GridManager::SelectionStillStands() const {
+    if (!startGrid || !Contains(Grids, startGrid.get())) return false;
+    for (const auto& cell : selectedGrids)
+        if (!cell || !cell->withCharacter) return false;
+    return true;
 }
 
 void GridManager::CrashReaction(GridControl& target) {
@@ -343,12 +369,12 @@ void GridManager::Release() {
 
 void GridManager::Update() {
     if (!isGameStarted || isInExecution) return;
-    // A selection on a session that was replaced (a restart or a skip while the finger was down
-    // or a lone start waited for a second tap) can never go on: its cells slide away and are
-    // destroyed, and a move made of them would leave dead cells in the undo history. It ends
-    // quietly.
-    if (isSelectedFirstGrid && (!startGrid || !Contains(Grids, startGrid.get())))
-        AbandonSelection();
+    // A selection that lost its ground can never go on, and it ends quietly: its session was
+    // replaced (a restart or a skip while the finger was down or a lone start waited for a
+    // second tap: its cells slide away and die, and a move made of them would leave dead cells
+    // in the undo history), or on a button board the scissors of an earlier move reached one of
+    // its figures while the finger was down (a move of it would count that figure twice).
+    if (isSelectedFirstGrid && !SelectionStillStands()) AbandonSelection();
     if (!isSelectedFirstGrid) {
         if (Input::GetMouseButtonDown(0)) TouchBegin();
     } else if (Input::GetMouseButtonDown(0)) {
@@ -587,6 +613,22 @@ void GridManager::CheckGameWin() {
 void GridManager::Back() {
     if (CompletedSteps.empty() || isInExecution) return;
     AbandonSelection();
+
+    // A step whose cells are all gone (their session was replaced under the move) has nothing to
+    // bring back: it leaves the history, so the press takes back the last move that has. (A step
+    // of no cells, an empty group, still gives the bombs their move back.)
+    while (!CompletedSteps.empty() && !CompletedSteps.back().empty() &&
+           std::none_of(CompletedSteps.back().begin(), CompletedSteps.back().end(),
+                        [](const Ref<GridControl>& cell) { return bool(cell); })) {
+        const size_t dead = CompletedSteps.size() - 1;
+        std::erase_if(scissorsRuns_, [&](ScissorsRun& run) {
+            if (run.entry != dead) return false;
+            StopRun(run);
+            return true;
+        });
+        CompletedSteps.pop_back();
+    }
+    if (CompletedSteps.empty()) return;
 
     const size_t entry = CompletedSteps.size() - 1;
     // Scissors still cutting this move stop first, so no restored figure is cut again.

@@ -143,6 +143,9 @@ class GridManager : public Component {
     void ResetSelection();
     // Ends a selection under way: every highlighted figure lets go, no start cell, no line.
     void AbandonSelection();
+    // False once the selection's start cell is not of the current session or one of its cells no
+    // longer holds a figure on the board.
+    bool SelectionStillStands() const;
     void CrashReaction(GridControl& target);
     CharacterControl* FigureOf(GridControl& cell) const;
     void TouchBegin();
@@ -158,6 +161,9 @@ class GridManager : public Component {
     // kNoEntry once the history is gone), the routine, its scissors and the cells it has not
     // set out for yet, in order.
     static constexpr size_t kNoEntry = static_cast<size_t>(-1);
+    // The session last taken over: only its cells hand their bombs to the board.
+    Ref<GameObject> session_;
+    bool hasSession_ = false;
     struct ScissorsRun {
         size_t entry = kNoEntry;
         RoutineHandle routine;

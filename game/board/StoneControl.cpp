@@ -1,7 +1,7 @@
 #include "game/board/StoneControl.h"
 
 #include "game/board/GridControl.h"
-#include "platform/physics/Rigidbody.h"
+#include "game/board/ThrownPieces.h"
 
 namespace ph {
 
@@ -28,16 +28,15 @@ void StoneControl::Broken() {
     isBroken = true;
     if (oringalObj) oringalObj->SetActive(false);
     if (!brokenObj) return;
-    GameObject* broken = Instantiate(*brokenObj);
+    // The broken stone's template is laid out around its own origin, which stands for the
+    // stone: the copy takes the stone's placement, so the pieces burst from where it stood (and
+    // over every cell of a stone that covers several). The emptied copy goes once its pieces
+    // are out.
+    GameObject* broken = Instantiate(*brokenObj, transform().position(), transform().rotation());
+    broken->transform().localScale = transform().lossyScale();
     broken->SetActive(true);
-    std::vector<Transform*> pieces = broken->transform().children();
-    for (Transform* piece : pieces) {
-        piece->SetParent(transform().parent());
-        float r = Random::Range(1.0f, 1.5f);
-        if (auto* body = piece->GetComponent<Rigidbody>())
-            body->AddForce(r * 8.0f * Random::insideUnitSphere(), ForceMode::Impulse);
-        Destroy(&piece->gameObject(), Random::Range(0.5f, 1.5f));
-    }
+    ThrowPieces(broken->transform().children(), transform().parent());
+    Destroy(broken);
 }
 
 void StoneControl::StoneBack() {

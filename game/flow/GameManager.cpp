@@ -2,6 +2,7 @@
 
 #include "game/board/GridManager.h"
 #include "game/characters/CharacterControl.h"
+#include "game/economy/Currency.h"
 #include "game/economy/LivesManager.h"
 #include "game/economy/MoneyManager.h"
 #include "game/flow/DataManager.h"
@@ -98,7 +99,7 @@ void GameManager::GameOver() {
 }
 
 void GameManager::PairOne() {
-    moneyManager->levelEarned_Money += 10;
+    moneyManager->levelEarned_Money = AddCurrency(moneyManager->levelEarned_Money, 10);
     moneyManager->StartCoroutine(moneyManager->TempMoneyCounting());
 }
 
@@ -119,7 +120,7 @@ void GameManager::CurrentSessionComplete() {
     if (PassedSessionEffect_left) PassedSessionEffect_left->Play();
     if (PassedSessionEffect_right) PassedSessionEffect_right->Play();
     Invoke("PlayWinSound", 0.5f);
-    moneyManager->levelEarned_Money += 300;
+    moneyManager->levelEarned_Money = AddCurrency(moneyManager->levelEarned_Money, 300);
     moneyManager->StartCoroutine(moneyManager->TempMoneyCounting());
     Invoke("SessionPassDelay", 1.5f);
 }

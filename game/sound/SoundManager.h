@@ -13,21 +13,36 @@ class AudioClip;
 class SoundManager : public Component {
     PH_COMPONENT(SoundManager)
   public:
+    // The single live instance (the first one made; later copies destroy themselves).
     static Ref<SoundManager> instance;
 
+    // Plays every one-shot effect clip.
     Ref<AudioSource> efxSource;
+    // Plays the match sound (its own clip), restarted at every landing.
     Ref<AudioSource> matchSource;
+    // Lower bound of the random pitch.
     float lowPitchRange = 0.95f;
+    // Upper bound of the random pitch.
     float highPitchRange = 1.05f;
+    // Sound is switched off; taken from the saved setting at creation.
     bool m_sound_isOff = true;
+    // The tap of a touch selection.
     std::shared_ptr<AudioClip> audio_tap;
+    // The match clip as authored (the match source plays its own).
     std::shared_ptr<AudioClip> audio_match;
+    // The win panel opening.
     std::shared_ptr<AudioClip> audio_magichat;
+    // A key collected.
     std::shared_ptr<AudioClip> audio_key;
+    // A box breaking.
     std::shared_ptr<AudioClip> audio_breakbox;
+    // The game over.
     std::shared_ptr<AudioClip> audio_gameover;
+    // The level flow's win sound (a solved session).
     std::shared_ptr<AudioClip> audio_win_1;
+    // A second win clip.
     std::shared_ptr<AudioClip> audio_win_2;
+    // A bomb exploding.
     std::shared_ptr<AudioClip> audio_bomb;
 
     template <class V>

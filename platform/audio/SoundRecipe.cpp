@@ -190,7 +190,7 @@ bool ReadRecipe(const Json& definition, SoundRecipe& recipe, LoadContext& ctx) {
             WrongType(ctx, "a list of notes", *notes);
         } else {
             recipe.notes.resize(notes->size());
-            for (size_t i = 0; i < notes->size(); ++i) {
+            for (size_t i = 0; i < recipe.notes.size(); ++i) {
                 ctx.PushIndex(i);
                 ReadNote((*notes)[i], recipe.notes[i], ctx);
                 ctx.Pop();
@@ -205,6 +205,9 @@ bool ReadRecipe(const Json& definition, SoundRecipe& recipe, LoadContext& ctx) {
 bool ValidateRecipe(const SoundRecipe& recipe, LoadContext& ctx) {
     size_t before = ctx.errors().size();
     Expect(ctx, "notes", !recipe.notes.empty(), "a sound needs at least one note");
+    Expect(ctx, "notes", recipe.notes.size() <= kMaxNotes,
+           "at most " + std::to_string(kMaxNotes) + " notes, got " +
+               std::to_string(recipe.notes.size()));
     Expect(ctx, "volume", Unit(recipe.volume),
            "must be between 0 and 1, got " + Num(recipe.volume));
     if (recipe.duration)

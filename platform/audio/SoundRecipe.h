@@ -57,6 +57,7 @@ struct SoundRecipe {
 inline constexpr float kMaxSoundSeconds = 10;
 inline constexpr float kMaxSoundFrequency = 20000;
 inline constexpr size_t kMaxPartials = 16;
+inline constexpr size_t kMaxNotes = 64;
 
 // Reads a recipe from its JSON definition. Wrong types, unknown keys and unknown waveforms are
 // reported with their JSON path; returns false if anything was reported.

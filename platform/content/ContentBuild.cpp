@@ -256,7 +256,7 @@ void ContentBuild::ApplyCommon(const Json& e, GameObject& go) {
         if (l.is_string())
             layer = Layers::NameToLayer(l.get<std::string>());
         else if (l.is_number_integer())
-            layer = l.get<int>();
+            layer = IntegerOf<int>(l).value_or(-1);
         if (layer >= 0 && layer < 32)
             go.layer = layer;
         else if (l.is_string() || l.is_number_integer())

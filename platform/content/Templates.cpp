@@ -41,6 +41,12 @@ Templates::Lookup Templates::Load(const std::string& name) {
         return out;
     }
     if (!Exists(name)) return out;
+    if (s.loading.size() >= kMaxTemplateNesting) {
+        out.status = Status::Broken;
+        out.errors.push_back(FileOf(name) + ": templates are copies of copies more than " +
+                             std::to_string(kMaxTemplateNesting) + " deep");
+        return out;
+    }
 
     std::string shown = FileOf(name);
     std::optional<Json> doc;

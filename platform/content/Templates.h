@@ -7,6 +7,9 @@
 
 namespace ph {
 
+// A template whose root is a copy of another template, and so on, goes at most this deep.
+inline constexpr size_t kMaxTemplateNesting = 32;
+
 // The templates of the content: hidden hierarchies read from templates/<Name>.json at their first
 // use and kept across scene loads. A template that the engine dropped (Engine::Reset) is read
 // again when next asked for.

@@ -483,8 +483,10 @@ void Engine::ProcessSceneLoad() {
         }
         PendingLoad ready = std::move(p);
         pendingLoads_.erase(pendingLoads_.begin() + static_cast<std::ptrdiff_t>(i));
-        LoadSceneNow(ready.buildIndex);
+        const int previous = activeScene_;
+        const bool loaded = LoadSceneNow(ready.buildIndex);
         if (ready.op) ready.op->Finish();
+        if (!loaded && onLoadFailed_) onLoadFailed_(ready.buildIndex, previous);
         return;
     }
 }

@@ -123,6 +123,11 @@ class Engine {
     void RequestSceneLoad(int buildIndex, std::shared_ptr<AsyncOperation> op);
     bool LoadSceneNow(int buildIndex);
     int backgroundLoadFrames = 3;
+    // Called when a load that play asked for (SceneManager) fails, with the scene that did not
+    // load and the one that was active before; the old scene is gone by then, so the handler
+    // decides where play goes on. Loads asked for with LoadSceneNow report to their caller.
+    using SceneLoadFailed = std::function<void(int failed, int previous)>;
+    void SetSceneLoadFailedHandler(SceneLoadFailed handler) { onLoadFailed_ = std::move(handler); }
 
     // Lifecycle entry points for GameObject and Component.
     void OnComponentAdded(Component& c);
@@ -179,6 +184,7 @@ class Engine {
 
     std::vector<std::string> sceneNames_;
     SceneBuilder sceneBuilder_;
+    SceneLoadFailed onLoadFailed_;
     int activeScene_ = -1;
     struct PendingLoad {
         int buildIndex = -1;

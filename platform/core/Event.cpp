@@ -101,19 +101,23 @@ void LoadBindings(const Json& j, std::vector<EventBinding>& bindings, LoadContex
         if (e.contains("arg")) {
             const Json& a = e["arg"];
             b.hasArg = true;
-            if (a.is_boolean())
+            ctx.Push("arg");
+            if (a.is_boolean()) {
                 b.arg = MethodArg::Bool(a.get<bool>());
-            else if (a.is_number_integer())
-                b.arg = MethodArg::Int(a.get<int>());
-            else if (a.is_number())
-                b.arg = MethodArg::Float(a.get<float>());
-            else if (a.is_string())
+            } else if (a.is_number_integer()) {
+                int value = 0;
+                FieldOps<int>::Load(a, value, ctx);
+                b.arg = MethodArg::Int(value);
+            } else if (a.is_number()) {
+                float f = 0;
+                LoadFloat(a, f, ctx);
+                b.arg = MethodArg::Float(f);
+            } else if (a.is_string()) {
                 b.arg = MethodArg::String(a.get<std::string>());
-            else {
-                ctx.Push("arg");
+            } else {
                 ctx.Error("an argument is a boolean, a number or a string");
-                ctx.Pop();
             }
+            ctx.Pop();
             MethodArg converted;
             if (m && !ConvertArg(b.arg, m->arg, converted)) {
                 ctx.Push("arg");

@@ -1,5 +1,8 @@
 #include "platform/core/Fields.h"
 
+#include <cmath>
+#include <limits>
+
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
@@ -76,6 +79,24 @@ void WrongType(LoadContext& ctx, const char* expected, const Json& got) {
     ctx.Error(std::string("expected ") + expected + ", found " + KindName(got));
 }
 
+void OutOfRange(LoadContext& ctx, const Json& got, const std::string& range) {
+    ctx.Error(got.dump() + " is out of range (" + range + ")");
+}
+
+bool LoadFloat(const Json& j, float& v, LoadContext& ctx, const char* expected) {
+    if (!j.is_number()) {
+        WrongType(ctx, expected, j);
+        return false;
+    }
+    double d = j.get<double>();
+    if (!(std::abs(d) <= std::numeric_limits<float>::max())) {
+        OutOfRange(ctx, j, "a float");
+        return false;
+    }
+    v = static_cast<float>(d);
+    return true;
+}
+
 bool LoadFloats(const Json& j, float* out, size_t minCount, size_t maxCount, LoadContext& ctx) {
     bool ok = j.is_array() && j.size() >= minCount && j.size() <= maxCount;
     if (ok)
@@ -88,9 +109,12 @@ bool LoadFloats(const Json& j, float* out, size_t minCount, size_t maxCount, Loa
         ctx.Error("expected a list of " + want + " numbers");
         return false;
     }
-    for (size_t i = 0; i < j.size(); ++i)
-        out[i] = j[i].get<float>();
-    return true;
+    for (size_t i = 0; i < j.size(); ++i) {
+        ctx.PushIndex(i);
+        ok = LoadFloat(j[i], out[i], ctx) && ok;
+        ctx.Pop();
+    }
+    return ok;
 }
 
 Json FieldOps<Quaternion>::Dump(const Quaternion& q) {
@@ -152,7 +176,10 @@ Json FieldOps<LayerMask>::Dump(const LayerMask& m) {
 
 void FieldOps<LayerMask>::Load(const Json& j, LayerMask& m, LoadContext& ctx) {
     if (j.is_number_integer()) {
-        m.value = j.get<int>();
+        if (auto bits = IntegerOf<uint32_t>(j))
+            m.value = static_cast<int>(*bits);
+        else
+            OutOfRange(ctx, j, "a mask of 32 layers, 0 to 4294967295");
         return;
     }
     Json names = j.is_string() ? Json::array({j}) : j;
@@ -163,7 +190,7 @@ void FieldOps<LayerMask>::Load(const Json& j, LayerMask& m, LoadContext& ctx) {
     LayerMask out;
     for (const auto& n : names) {
         int layer = n.is_string()           ? Layers::NameToLayer(n.get<std::string>())
-                    : n.is_number_integer() ? n.get<int>()
+                    : n.is_number_integer() ? IntegerOf<int>(n).value_or(-1)
                                             : -1;
         if (layer < 0 || layer >= 32) {
             ctx.Error("unknown layer " + n.dump());

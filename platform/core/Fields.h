@@ -9,8 +9,11 @@
 //
 // FieldOps<T> says how one field type is copied (with reference remapping), written to JSON and
 // read from JSON.
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -204,30 +207,55 @@ struct FieldOps<bool> : PlainCopy<bool> {
     }
 };
 
+// The integer a JSON number holds when it has no fraction and fits I; nothing otherwise, so a
+// value never wraps (4294967299 does not load as 3).
+template <class I>
+std::optional<I> IntegerOf(const Json& j) {
+    using L = std::numeric_limits<I>;
+    if (j.is_number_unsigned()) {
+        uint64_t u = j.get<uint64_t>();
+        if (u <= static_cast<uint64_t>(L::max())) return static_cast<I>(u);
+    } else if (j.is_number_integer()) {
+        int64_t i = j.get<int64_t>();
+        if (i >= static_cast<int64_t>(L::min()) &&
+            (i < 0 || static_cast<uint64_t>(i) <= static_cast<uint64_t>(L::max())))
+            return static_cast<I>(i);
+    } else if (j.is_number_float()) {
+        double d = j.get<double>();
+        if (d == std::trunc(d) && d >= static_cast<double>(L::min()) &&
+            d < static_cast<double>(L::max()) + 1.0)
+            return static_cast<I>(d);
+    }
+    return std::nullopt;
+}
+
+// Reports a number that is outside what its field can hold.
+void OutOfRange(LoadContext& ctx, const Json& got, const std::string& range);
+
 template <class I>
 struct FieldOps<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>>
     : PlainCopy<I> {
     static Json Dump(const I& v) { return v; }
     static void Load(const Json& j, I& v, LoadContext& ctx) {
-        if (j.is_number_integer())
-            v = j.get<I>();
-        else if (j.is_number_float() &&
-                 j.get<double>() == static_cast<double>(static_cast<I>(j.get<double>())))
-            v = static_cast<I>(j.get<double>());
-        else
+        if (auto i = IntegerOf<I>(j))
+            v = *i;
+        else if (!j.is_number() ||
+                 (j.is_number_float() && j.get<double>() != std::trunc(j.get<double>())))
             WrongType(ctx, "an integer", j);
+        else
+            OutOfRange(ctx, j,
+                       "an integer from " + std::to_string(std::numeric_limits<I>::min()) + " to " +
+                           std::to_string(std::numeric_limits<I>::max()));
     }
 };
+
+// Reads a number into a float; a number no float holds (such as 1e39) is reported.
+bool LoadFloat(const Json& j, float& v, LoadContext& ctx, const char* expected = "a number");
 
 template <>
 struct FieldOps<float> : PlainCopy<float> {
     static Json Dump(const float& v) { return ShortestDouble(v); }
-    static void Load(const Json& j, float& v, LoadContext& ctx) {
-        if (j.is_number())
-            v = j.get<float>();
-        else
-            WrongType(ctx, "a number", j);
-    }
+    static void Load(const Json& j, float& v, LoadContext& ctx) { LoadFloat(j, v, ctx); }
 };
 
 template <>
@@ -311,8 +339,13 @@ struct FieldOps<E> : PlainCopy<E> {
                 v = static_cast<E>(*value);
             else
                 ctx.Error("\"" + j.get<std::string>() + "\" is not a " + info.typeName());
+        } else if (auto i = IntegerOf<int>(j); i && j.is_number_integer()) {
+            if (info.NameOf(*i) != std::to_string(*i))
+                v = static_cast<E>(*i);
+            else
+                ctx.Error(j.dump() + " is not a " + info.typeName() + " value");
         } else if (j.is_number_integer()) {
-            v = static_cast<E>(j.get<int>());
+            ctx.Error(j.dump() + " is not a " + info.typeName() + " value");
         } else {
             WrongType(ctx, ("a " + info.typeName() + " name").c_str(), j);
         }

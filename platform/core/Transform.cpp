@@ -90,7 +90,10 @@ void Transform::LookAt(const Vector3& worldTarget, const Vector3& up) {
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
-    std::erase(parent_->children_, this);
+    // From the back: teardown takes children last first, so a wide parent empties in linear time.
+    auto& siblings = parent_->children_;
+    auto it = std::find(siblings.rbegin(), siblings.rend(), this);
+    if (it != siblings.rend()) siblings.erase(std::next(it).base());
     parent_ = nullptr;
 }
 

@@ -32,9 +32,11 @@ struct State {
     Vector2 primaryPosition{0, 0};
 };
 
+// Never destroyed, so components that read the input while the engine's destructor tears them
+// down at exit still find it.
 State& S() {
-    static State s;
-    return s;
+    static auto* s = new State();
+    return *s;
 }
 
 Pointer* FindPointer(int id) {
@@ -141,7 +143,9 @@ bool Input::GetMouseButtonUp(int button) {
 Vector3 Input::mousePosition() {
     return Vector3(S().primaryPosition, 0);
 }
-bool Input::primaryCanceled() { return S().primaryCanceled; }
+bool Input::primaryCanceled() {
+    return S().primaryCanceled;
+}
 int Input::touchCount() {
     return static_cast<int>(S().touches.size());
 }

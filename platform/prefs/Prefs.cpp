@@ -9,6 +9,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/prefs/AtomicFile.h"
+#include "platform/prefs/FolderLock.h"
 #include "platform/prefs/PrefsFormat.h"
 
 namespace ph {
@@ -21,6 +22,7 @@ struct Store {
     std::string path;       // empty while memory-only
     std::string openError;  // why the last Open left the store memory-only
     bool dirty = false;
+    FolderLock lock;  // held while the store saves to a folder, so one process writes it
 };
 
 Store& S() {
@@ -53,9 +55,12 @@ const T* Find(std::string_view key) {
     return it == S().values.end() ? nullptr : std::get_if<T>(&it->second);
 }
 
-// Moves an unreadable file out of the way so the next save does not destroy what the user had.
-void MoveAside(const std::string& path, const std::string& reason) {
+// Moves a damaged file out of the way so the next save does not destroy what the user had; the
+// values that could still be read stay in the store.
+void MoveAside(const std::string& path, const std::string& reason, size_t kept) {
     namespace fs = std::filesystem;
+    const std::string keptText = kept ? "kept the " + std::to_string(kept) + " values it could read"
+                                      : "started with empty preferences";
     std::error_code ec;
     for (int n = 1; n < 10000; ++n) {
         std::string aside = path + ".corrupt-" + std::to_string(n);
@@ -63,14 +68,14 @@ void MoveAside(const std::string& path, const std::string& reason) {
         fs::rename(path, aside, ec);
         if (!ec) {
             Log::Warning("Preferences file '" + path + "' is damaged (" + reason +
-                         "); moved it to '" + aside + "' and started with empty preferences");
+                         "); moved it to '" + aside + "' and " + keptText);
             return;
         }
         break;
     }
     Log::Warning("Preferences file '" + path + "' is damaged (" + reason +
-                 ") and could not be moved aside (" + (ec ? ec.message() : "no free name") +
-                 "); started with empty preferences and the next save replaces it");
+                 ") and could not be moved aside (" + (ec ? ec.message() : "no free name") + "); " +
+                 keptText + " and the next save replaces it");
 }
 
 PrefsResult ReadFile(const std::string& path, std::string& out, bool& exists) {
@@ -164,15 +169,32 @@ PrefsResult Prefs::Open(const std::string& dataDir) {
     std::filesystem::create_directories(dataDir, ec);
     if (ec) return fail("could not create data folder '" + dataDir + "': " + ec.message());
 
+    // A second game on the same folder reads the saved values but never writes: two writers
+    // would each replace the file with their own state and lose the other's progress.
+    bool busy = false;
+    std::string lockProblem;
+    if (!s.lock.Acquire(dataDir, busy, lockProblem) && !busy)
+        Log::Warning("Preferences are saved without a lock: " + lockProblem);
+
     const std::string path = dataDir + "/" + kFileName;
     std::string text;
     bool exists = false;
     if (PrefsResult r = ReadFile(path, text, exists); !r.ok) return fail(r.error);
+    bool damaged = false;
     if (exists) {
         PrefsResult parsed = DecodePrefs(text, s.values);
-        if (!parsed.ok) MoveAside(path, parsed.error);
+        damaged = !parsed.ok;
+        if (damaged && !busy) MoveAside(path, parsed.error, s.values.size());
     }
+    if (busy) return fail(lockProblem + ", so this one reads the saved values but does not save");
+
     s.path = path;
+    // What was kept of a damaged file is written back at once, so it is on disk again.
+    if (damaged && !s.values.empty()) {
+        s.dirty = true;
+        if (PrefsResult r = Flush(); !r.ok)
+            Log::Warning("Preferences kept from a damaged file were not saved yet: " + r.error);
+    }
     return {};
 }
 
@@ -182,6 +204,7 @@ void Prefs::Close() {
     s.path.clear();
     s.openError.clear();
     s.dirty = false;
+    s.lock.Release();
 }
 
 const std::string& Prefs::filePath() {
@@ -196,8 +219,8 @@ const PrefsMap& Prefs::values() {
 
 nlohmann::json Prefs::ToJson() {
     nlohmann::json out = nlohmann::json::object();
-    for (const auto& [key, value] : S().values)
-        std::visit([&out, &key](const auto& v) { out[key] = v; }, value);
+    for (const auto& entry : S().values)
+        std::visit([&out, &entry](const auto& v) { out[entry.first] = v; }, entry.second);
     return out;
 }
 

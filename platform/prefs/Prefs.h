@@ -37,9 +37,11 @@ class Prefs {
     static PrefsResult Flush();
 
     // Loads <dataDir>/prefs.json (creating the folder when missing) and saves there from now on;
-    // whatever the store held before is dropped. A file that cannot be parsed is moved aside
-    // with a warning and the store starts empty (that still counts as success). Fails when the
-    // folder cannot be made or the file cannot be read; the store is then memory-only.
+    // whatever the store held before is dropped. A damaged file is moved aside with a warning,
+    // and the values it still held are kept and saved again at once (that still counts as
+    // success). Fails when the folder cannot be made or the file cannot be read; the store is
+    // then memory-only. Only one process saves to a folder: while another holds it, Open reads
+    // the saved values, fails saying so, and the store stays memory-only.
     static PrefsResult Open(const std::string& dataDir);
     // Drops every value and the file name without writing: back to an empty memory-only store.
     static void Close();

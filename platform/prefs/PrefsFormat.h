@@ -10,8 +10,10 @@ namespace ph {
 // bit for bit (non-finite ones are written as text because JSON numbers cannot hold them).
 std::string EncodePrefs(const PrefsMap& values);
 
-// Reads the text of a preferences file into `out`. On failure `out` is left empty and the
-// result says what is wrong (a parse error or the JSON path of a value of the wrong shape).
+// Reads the text of a preferences file into `out`. A damaged file fails saying what is wrong (a
+// parse error, or the JSON path of each value of the wrong shape) and `out` keeps what could be
+// read: every good entry beside the bad ones, or the entries before the fault of a file that does
+// not parse (a file cut short). A file of another format or version gives nothing.
 PrefsResult DecodePrefs(std::string_view text, PrefsMap& out);
 
 }  // namespace ph

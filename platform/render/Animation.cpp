@@ -15,7 +15,7 @@ std::shared_ptr<AnimationClip> Animation::GetClip(const std::string& clipName) c
     return nullptr;
 }
 
-void Animation::Start(std::shared_ptr<AnimationClip> c) {
+void Animation::BeginClip(std::shared_ptr<AnimationClip> c) {
     playing_ = std::move(c);
     time_ = 0;
     playing_->SampleAnimation(transform(), 0);
@@ -23,7 +23,7 @@ void Animation::Start(std::shared_ptr<AnimationClip> c) {
 
 bool Animation::Play() {
     if (!clip) return false;
-    Start(clip);
+    BeginClip(clip);
     return true;
 }
 
@@ -34,7 +34,7 @@ bool Animation::Play(const std::string& clipName) {
                    "\"");
         return false;
     }
-    Start(std::move(c));
+    BeginClip(std::move(c));
     return true;
 }
 

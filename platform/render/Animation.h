@@ -51,7 +51,7 @@ class Animation : public Component {
     void Update() override;
 
   private:
-    void Start(std::shared_ptr<AnimationClip> c);
+    void BeginClip(std::shared_ptr<AnimationClip> c);
 
     std::shared_ptr<AnimationClip> playing_;
     float time_ = 0;

@@ -28,7 +28,7 @@ void FieldOps<Keyframe>::Load(const Json& j, Keyframe& k, LoadContext& ctx) {
         ctx.Error("a key's time must be a number");
         return;
     }
-    k.time = time->get<float>();
+    if (!LoadFloat(*time, k.time, ctx)) return;
     FieldOps<Vector3>::Load(*value, k.value, ctx);
 }
 

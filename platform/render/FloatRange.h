@@ -26,7 +26,8 @@ struct FieldOps<FloatRange> : PlainCopy<FloatRange> {
     }
     static void Load(const Json& j, FloatRange& r, LoadContext& ctx) {
         if (j.is_number()) {
-            r = FloatRange(j.get<float>());
+            float f = 0;
+            if (LoadFloat(j, f, ctx)) r = FloatRange(f);
             return;
         }
         float v[2] = {0, 0};

@@ -12,9 +12,9 @@ std::shared_ptr<Asset> Font::Load(const std::string& name, const Json& definitio
         ctx.Error("a font needs a file name");
         ctx.Pop();
     }
-    if (font->size < 1) {
+    if (font->size < 1 || font->size > kMaxFontSize) {
         ctx.Push("size");
-        ctx.Error("must be at least 1");
+        ctx.Error("must be from 1 to " + std::to_string(kMaxFontSize));
         ctx.Pop();
     }
     if (ctx.errors().size() != errorsBefore) return nullptr;

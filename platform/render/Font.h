@@ -7,6 +7,9 @@
 
 namespace ph {
 
+// A font is at most this many pixels tall.
+inline constexpr int kMaxFontSize = 1024;
+
 // A typeface for 3D and UI text and for glyph icons: a font file the backend opens (looked up
 // among the system's fonts, such as DejaVuSans.ttf) and the pixel size glyphs are drawn at.
 class Font : public Asset {

@@ -117,16 +117,22 @@ struct RawMesh {
 // Range checks shared by the primitives; each names the offending key.
 struct Checks {
     LoadContext& ctx;
+    size_t errorsBefore = ctx.errors().size();
+    // False once anything was reported: a refused count must never reach the mesh builder.
+    bool ok() const { return ctx.errors().size() == errorsBefore; }
     void NotNegative(const char* key, float value) {
         if (value >= 0) return;
         ctx.Push(key);
         ctx.Error("must not be negative");
         ctx.Pop();
     }
-    void AtLeast(const char* key, int value, int min) {
-        if (value >= min) return;
+    // Counts of segments, rings and sides: at least `min`, and at most kMaxMeshSegments so a typo
+    // cannot ask for a mesh that fills the memory.
+    void Count(const char* key, int value, int min) {
+        if (value >= min && value <= kMaxMeshSegments) return;
         ctx.Push(key);
-        ctx.Error("must be at least " + std::to_string(min));
+        ctx.Error("must be from " + std::to_string(min) + " to " +
+                  std::to_string(kMaxMeshSegments) + ", got " + std::to_string(value));
         ctx.Pop();
     }
     void NonNegative(const char* key, const Vector3& v) {
@@ -168,9 +174,9 @@ const std::vector<std::pair<const char*, Make>>& Primitives() {
              auto p = Params<SphereParams>(j, ctx, "sphere");
              Checks c{ctx};
              c.NotNegative("radius", p.radius);
-             c.AtLeast("segments", p.segments, 3);
-             c.AtLeast("rings", p.rings, 2);
-             return primitive::Sphere(p.radius, p.segments, p.rings);
+             c.Count("segments", p.segments, 3);
+             c.Count("rings", p.rings, 2);
+             return c.ok() ? primitive::Sphere(p.radius, p.segments, p.rings) : nullptr;
          }},
         {"cylinder",
          [](const Json& j, LoadContext& ctx) {
@@ -178,8 +184,8 @@ const std::vector<std::pair<const char*, Make>>& Primitives() {
              Checks c{ctx};
              c.NotNegative("radius", p.radius);
              c.NotNegative("height", p.height);
-             c.AtLeast("segments", p.segments, 3);
-             return primitive::Cylinder(p.radius, p.height, p.segments);
+             c.Count("segments", p.segments, 3);
+             return c.ok() ? primitive::Cylinder(p.radius, p.height, p.segments) : nullptr;
          }},
         {"cone",
          [](const Json& j, LoadContext& ctx) {
@@ -189,8 +195,8 @@ const std::vector<std::pair<const char*, Make>>& Primitives() {
              Checks c{ctx};
              c.NotNegative("radius", p.radius);
              c.NotNegative("height", p.height);
-             c.AtLeast("segments", p.segments, 3);
-             return primitive::Cone(p.radius, p.height, p.segments);
+             c.Count("segments", p.segments, 3);
+             return c.ok() ? primitive::Cone(p.radius, p.height, p.segments) : nullptr;
          }},
         {"torus",
          [](const Json& j, LoadContext& ctx) {
@@ -198,9 +204,10 @@ const std::vector<std::pair<const char*, Make>>& Primitives() {
              Checks c{ctx};
              c.NotNegative("radius", p.radius);
              c.NotNegative("tubeRadius", p.tubeRadius);
-             c.AtLeast("segments", p.segments, 3);
-             c.AtLeast("sides", p.sides, 3);
-             return primitive::Torus(p.radius, p.tubeRadius, p.segments, p.sides);
+             c.Count("segments", p.segments, 3);
+             c.Count("sides", p.sides, 3);
+             return c.ok() ? primitive::Torus(p.radius, p.tubeRadius, p.segments, p.sides)
+                           : nullptr;
          }},
         {"capsule",
          [](const Json& j, LoadContext& ctx) {
@@ -208,9 +215,9 @@ const std::vector<std::pair<const char*, Make>>& Primitives() {
              Checks c{ctx};
              c.NotNegative("radius", p.radius);
              c.NotNegative("height", p.height);
-             c.AtLeast("segments", p.segments, 3);
-             c.AtLeast("rings", p.rings, 1);
-             return primitive::Capsule(p.radius, p.height, p.segments, p.rings);
+             c.Count("segments", p.segments, 3);
+             c.Count("rings", p.rings, 1);
+             return c.ok() ? primitive::Capsule(p.radius, p.height, p.segments, p.rings) : nullptr;
          }},
         {"star",
          [](const Json& j, LoadContext& ctx) {
@@ -218,17 +225,17 @@ const std::vector<std::pair<const char*, Make>>& Primitives() {
              Checks c{ctx};
              c.NotNegative("radius", p.radius);
              c.Share("innerRadius", p.innerRadius);
-             c.AtLeast("points", p.points, 3);
+             c.Count("points", p.points, 3);
              c.NotNegative("height", p.height);
-             return primitive::Star(p.radius, p.innerRadius, p.points, p.height);
+             return c.ok() ? primitive::Star(p.radius, p.innerRadius, p.points, p.height) : nullptr;
          }},
         {"plane",
          [](const Json& j, LoadContext& ctx) {
              auto p = Params<PlaneParams>(j, ctx, "plane");
              Checks c{ctx};
              c.NonNegative("size", p.size);
-             c.AtLeast("segments", p.segments, 1);
-             return primitive::Plane(p.size, p.segments);
+             c.Count("segments", p.segments, 1);
+             return c.ok() ? primitive::Plane(p.size, p.segments) : nullptr;
          }},
         {"quad",
          [](const Json& j, LoadContext& ctx) {
@@ -242,8 +249,8 @@ const std::vector<std::pair<const char*, Make>>& Primitives() {
              Checks c{ctx};
              c.NonNegative("size", p.size);
              c.NotNegative("radius", p.radius);
-             c.AtLeast("segments", p.segments, 1);
-             return primitive::RoundedBox(p.size, p.radius, p.segments);
+             c.Count("segments", p.segments, 1);
+             return c.ok() ? primitive::RoundedBox(p.size, p.radius, p.segments) : nullptr;
          }},
     };
     return table;
@@ -316,6 +323,12 @@ std::shared_ptr<Mesh> FromParts(const Json& parts, LoadContext& ctx) {
                                         glm::mat4_cast(math::Euler(at.rotation)) *
                                         glm::scale(Matrix4(1), at.scale);
                     AppendMesh(*mesh, *piece, placement, at.color);
+                    if (mesh->vertices.size() > kMaxMeshVertices) {
+                        ctx.Error("the parts so far have " + std::to_string(mesh->vertices.size()) +
+                                  " vertices, more than a mesh may have (" +
+                                  std::to_string(kMaxMeshVertices) + ")");
+                        mesh = nullptr;
+                    }
                 }
             }
             ctx.Pop();

@@ -17,6 +17,11 @@
 
 namespace ph {
 
+// Segments, rings and sides of a primitive are at most this many.
+inline constexpr int kMaxMeshSegments = 256;
+// A mesh made of parts has at most this many vertices in all.
+inline constexpr size_t kMaxMeshVertices = 1'000'000;
+
 // The loader of the "mesh" asset kind. Errors name the JSON path; the mesh is null on errors.
 std::shared_ptr<Asset> LoadMeshAsset(const std::string& name, const Json& definition,
                                      LoadContext& ctx);

@@ -8,9 +8,9 @@ std::shared_ptr<Asset> RenderTexture::Load(const std::string& name, const Json& 
     auto texture = std::make_shared<RenderTexture>();
     LoadFields(definition, *texture, ctx, "renderTexture");
     auto positive = [&ctx](const char* key, int value) {
-        if (value > 0) return;
+        if (value > 0 && value <= kMaxRenderTextureSide) return;
         ctx.Push(key);
-        ctx.Error("must be at least 1");
+        ctx.Error("must be from 1 to " + std::to_string(kMaxRenderTextureSide));
         ctx.Pop();
     };
     positive("width", texture->width);

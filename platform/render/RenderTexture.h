@@ -7,6 +7,9 @@
 
 namespace ph {
 
+// A side of a render texture is at most this many pixels.
+inline constexpr int kMaxRenderTextureSide = 8192;
+
 // A picture a camera draws into instead of the screen; a UI raw image can show it. Headless it is
 // only its size.
 class RenderTexture : public Asset {

@@ -46,7 +46,9 @@ std::shared_ptr<Asset> Sprite::Load(const std::string& name, const Json& definit
         ctx.Error(message);
         ctx.Pop();
     };
-    check(sprite->size.x > 0 && sprite->size.y > 0, "size", "width and height must be above 0");
+    check(sprite->size.x > 0 && sprite->size.y > 0 && sprite->size.x <= kMaxSpriteSide &&
+              sprite->size.y <= kMaxSpriteSide,
+          "size", "width and height must be above 0 and at most 4096 pixels");
     check(sprite->outlineWidth >= 0, "outlineWidth", "must not be negative");
     check(sprite->cornerRadius >= 0, "cornerRadius", "must not be negative");
     check(sprite->innerRadius >= 0 && sprite->innerRadius <= 1, "innerRadius",

@@ -9,6 +9,9 @@
 
 namespace ph {
 
+// A side of a sprite is at most this many pixels.
+inline constexpr float kMaxSpriteSide = 4096;
+
 // The pictures the backend can draw without image files: filled shapes and font glyphs.
 PH_ENUM(SpriteShape, RoundedRect, Circle, Ring, Heart, Star, Coin, Arrow, Check, Cross, Triangle,
         Glyph)

@@ -27,10 +27,8 @@ template <>
 struct FieldOps<Clamped01> : PlainCopy<Clamped01> {
     static Json Dump(const Clamped01& v) { return ShortestDouble(v); }
     static void Load(const Json& j, Clamped01& v, LoadContext& ctx) {
-        if (j.is_number())
-            v = j.get<float>();
-        else
-            WrongType(ctx, "a number from 0 to 1", j);
+        float f = 0;
+        if (LoadFloat(j, f, ctx, "a number from 0 to 1")) v = f;
     }
 };
 

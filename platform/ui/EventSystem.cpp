@@ -12,10 +12,12 @@ namespace ph {
 PH_DEFINE_COMPONENT(EventSystem)
 
 namespace {
-// Enabled event systems, the most recent last.
+// Enabled event systems, the most recent last. Never destroyed: a process that ends with event
+// systems alive tears them down from the engine's destructor, after function statics made later
+// than the engine are gone.
 std::vector<Ref<EventSystem>>& Enabled() {
-    static std::vector<Ref<EventSystem>> list;
-    return list;
+    static auto* list = new std::vector<Ref<EventSystem>>();
+    return *list;
 }
 
 bool PrimaryPointerPresent() {

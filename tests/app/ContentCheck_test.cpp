@@ -1,48 +1,66 @@
-// The game's own content folder opens, and every scene of its build and every template loads
-// without an error; a scene's first frame logs no warning (a level longer than its HUD, a
-// reference left out of the level template).
-#include <gtest/gtest.h>
-#include <unistd.h>
+// `pairhop --check-content`: the game's own content passes (every scene and template loads, and a
+// scene's first frame logs no warning: a level longer than its HUD, a reference left out of the
+// level template); a folder with a broken scene and a broken template fails, naming each file and
+// JSON path, while the good scenes still pass.
+#include "app/ContentCheck.h"
 
-#include <filesystem>
+#include <gtest/gtest.h>
+
+#include <sstream>
 
 #include "app/RegisterAllTypes.h"
 #include "platform/content/Content.h"
-#include "platform/content/Templates.h"
 #include "platform/core/Core.h"
-#include "platform/prefs/Prefs.h"
+#include "tests/platform/content/ContentTestSupport.h"
 
-namespace ph {
+namespace ph::test {
 namespace {
 
-TEST(ContentCheck, EverySceneAndTemplateLoads) {
-    Engine::Get().Reset();
-    // Levels save their start: a scratch store, so saving is not what the check finds.
-    std::filesystem::path data = std::filesystem::temp_directory_path() /
-                                 ("pairhop-contentcheck-" + std::to_string(::getpid()));
-    ASSERT_TRUE(Prefs::Open(data.string()).ok);
-    RegisterAllTypes();
-    ASSERT_TRUE(Content::Open(PAIRHOP_CONTENT_DIR)) << Content::errors().front();
-    for (int i = 0; i < SceneManager::sceneCountInBuildSettings(); ++i) {
-        EXPECT_TRUE(Engine::Get().LoadSceneNow(i))
-            << Engine::Get().sceneNames()[static_cast<size_t>(i)] << ": "
-            << Content::errors().front();
+class ContentCheck : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Engine::Get().Reset();
         Log::Clear();
-        Engine::Get().Frame(1.0 / 60);
-        for (const auto& l : Log::Lines())
-            EXPECT_TRUE(l.level == Log::Level::Info)
-                << Engine::Get().sceneNames()[static_cast<size_t>(i)] << ": " << l.text;
+        RegisterAllTypes();
+        RegisterTestTypes();
     }
-    for (const auto& name : Templates::Names()) {
-        Templates::Lookup l = Templates::Load(name);
-        EXPECT_EQ(l.status, Templates::Status::Found)
-            << name << ": " << (l.errors.empty() ? "" : l.errors.front());
+    void TearDown() override {
+        Content::Close();
+        Engine::Get().Reset();
     }
-    Content::Close();
-    Engine::Get().Reset();
-    Prefs::Close();
-    std::filesystem::remove_all(data);
+};
+
+TEST_F(ContentCheck, TheGamesContentLoadsEverySceneAndTemplate) {
+    std::ostringstream out, err;
+    EXPECT_TRUE(CheckContent(PAIRHOP_CONTENT_DIR, out, err)) << err.str();
+    EXPECT_EQ(err.str(), "");
+    EXPECT_NE(out.str().find("scenes/Level01.json: ok\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("templates checked: no errors\n"), std::string::npos) << out.str();
+}
+
+TEST_F(ContentCheck, EveryFaultIsNamedAndTheGoodScenesStillPass) {
+    ScratchContent files;
+    files.WriteBuild({"Boot", "Good", "Bad"});
+    files.Write("scenes/Boot.json", R"({"objects": [{"name": "Boot"}]})");
+    files.Write("scenes/Good.json", R"({"objects": [{"template": "Fine"}]})");
+    files.Write(
+        "scenes/Bad.json",
+        R"({"objects": [{"components": [{"type": "Probe", "fields": {"count": 1e400}}]}]})");
+    files.Write("templates/Fine.json", R"({"components": [{"type": "Probe"}]})");
+    files.Write("templates/Unused.json", R"({"components": [{"type": "Nope"}]})");
+    std::ostringstream out, err;
+    EXPECT_FALSE(CheckContent(files.dir(), out, err));
+    EXPECT_EQ(out.str(),
+              "scenes/Boot.json: ok\n"
+              "scenes/Good.json: ok\n"
+              "scenes/Bad.json: has errors\n"
+              "templates/Unused.json: has errors\n"
+              "3 scenes and 2 templates checked: 2 with errors\n");
+    EXPECT_EQ(err.str(),
+              "scenes/Bad.json: objects[0].components[0].fields.count: the number 1e400 is too "
+              "large (line 1, column 68)\n"
+              "templates/Unused.json: components[0].type: unknown component type \"Nope\"\n");
 }
 
 }  // namespace
-}  // namespace ph
+}  // namespace ph::test

@@ -172,12 +172,48 @@ TEST_F(ScenarioRun, AWrongCommandStopsWithTwo) {
         {"expect-analytics LevelLost 3\n",
          "test.scn:1: expect-analytics LevelLost 3\n  wrong command: unknown report \"LevelLost\" "
          "(LevelStart, LevelComplete)\n"},
+        // Inputs that once aborted the runner or never ended.
+        {"load 99999999999999999999\n",
+         "test.scn:1: load 99999999999999999999\n  wrong command: scene \"99999999999999999999\" "
+         "is "
+         "not in the build\n"},
+        {"load Nowhere\n",
+         "test.scn:1: load Nowhere\n  wrong command: scene \"Nowhere\" is not in the build\n"},
+        {"load Main\nset Probe@Board.numbers.99999999999999999999 1\n",
+         "test.scn:2: set Probe@Board.numbers.99999999999999999999 1\n  wrong command: cannot set "
+         "\"99999999999999999999\": no such entry\n"},
+        {"pref-set name string caf\xe9\n", "test.scn:1: the line is not UTF-8 text\n"},
+        {"dump DemoCounter\n# \xed\xa0\x80 a surrogate\n",
+         "test.scn:2: the line is not UTF-8 text\n"},
+        {"seconds 1e12\n",
+         "test.scn:1: seconds 1e12\n  wrong command: a number of seconds is 0 to 3600 (an hour of "
+         "game time; `clock` moves the local clock)\n"},
+        {"frames 2000000000\n",
+         "test.scn:1: frames 2000000000\n  wrong command: a number of frames is 0 to 216000 (an "
+         "hour of play)\n"},
+        {"clock +1e300d\n",
+         "test.scn:1: clock +1e300d\n  wrong command: the clock cannot move that far, got "
+         "\"+1e300d\"\n"},
+        {"pref-set speed float 1e39\n",
+         "test.scn:1: pref-set speed float 1e39\n  wrong command: expected a number within the "
+         "range of a float, got \"1e39\"\n"},
+        {"call DemoCounter.AddMany 99999999999\n",
+         "test.scn:1: call DemoCounter.AddMany 99999999999\n  wrong command: 99999999999 is out of "
+         "range for an argument (a 32-bit integer)\n"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Run(c.script), Scenario::kWrong) << c.script;
         EXPECT_EQ(err.str(), c.message);
         EXPECT_EQ(out.str(), "") << "nothing runs before or after a wrong command: " << c.script;
     }
+}
+
+TEST_F(ScenarioRun, AHugeListIndexIsAnEntryThatIsNotThere) {
+    EXPECT_EQ(Run("load Main\nexpect Probe@Board.numbers.99999999999999999999 == 1\n"),
+              Scenario::kFailed);
+    EXPECT_EQ(err.str(),
+              "test.scn:2: expect Probe@Board.numbers.99999999999999999999 == 1\n  expected: == 1\n"
+              "  actual:   numbers has 3 entries, no [99999999999999999999]\n");
 }
 
 TEST_F(ScenarioRun, ASceneThatDoesNotLoadEndsTheScript) {

@@ -1,6 +1,9 @@
 #include "tests/game/LevelFixture.h"
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
 
 #include "app/RegisterAllTypes.h"
 #include "app/Scenario.h"
@@ -30,6 +33,13 @@ void LevelTest::SetUp() {
     Engine::Get().Reset();
     Log::Clear();
     Prefs::Close();
+    // A data folder of the test's own, so every save of the level (lives, progress) is real.
+    static int counter = 0;
+    dataDir_ = (std::filesystem::temp_directory_path() /
+                ("pairhop-level-" + std::to_string(::getpid()) + "-" + std::to_string(++counter)))
+                   .string();
+    std::filesystem::remove_all(dataDir_);
+    ASSERT_TRUE(Prefs::Open(dataDir_).ok);
     Haptics::ResetForTests();
     RegisterAllTypes();
     TypeRegistry::Register<StepProbe>();
@@ -43,6 +53,9 @@ void LevelTest::TearDown() {
         EXPECT_NE(l.level, Log::Level::Error) << l.text;
     Engine::Get().Reset();
     Content::Close();
+    Prefs::Close();
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
 }
 
 void LevelTest::Script(const std::string& text) {

@@ -60,6 +60,8 @@ class LevelTest : public ::testing::Test {
     StepProbe& Probe(std::function<void()> fn);
 
     std::ostringstream out, err;
+    // The preference store's folder for this test, removed afterwards.
+    std::string dataDir_;
 };
 
 // Component-wise closeness of two vectors.

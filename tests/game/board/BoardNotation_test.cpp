@@ -12,6 +12,7 @@ TEST(BoardNotationTest, TokensDecode) {
         CharacterColor color;
         int steps;
         const char* label;
+        bool box = false;
     };
     const Case cases[] = {
         {"_", false, false, false, false, false, false, false, false, CharacterColor::Red, 0, ""},
@@ -27,6 +28,9 @@ TEST(BoardNotationTest, TokensDecode) {
          2147483647, ""},
         {"#", true, false, false, false, true, false, false, false, CharacterColor::Red, 0, ""},
         {"#x", true, false, false, false, true, false, false, false, CharacterColor::Red, 0, "x"},
+        // A crate stands where there is no cell.
+        {"[]", false, false, false, false, false, false, false, false, CharacterColor::Red, 0, "",
+         true},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -43,6 +47,7 @@ TEST(BoardNotationTest, TokensDecode) {
         EXPECT_EQ(cell->color, c.color) << c.token;
         EXPECT_EQ(cell->bombSteps, c.steps) << c.token;
         EXPECT_EQ(cell->stoneLabel, c.label) << c.token;
+        EXPECT_EQ(cell->box, c.box) << c.token;
     }
 }
 
@@ -53,6 +58,7 @@ TEST(BoardNotationTest, FaultsNameTheirPlace) {
     };
     const Case cases[] = {
         {{"R X"}, "row 0, column 1 (r0c1): unknown token \"X\""},
+        {{"R [R]"}, "row 0, column 1 (r0c1): unknown token \"[R]\""},
         {{"R R", "R"}, "row 1 has 1 cells, row 0 has 2"},
         {{"Rb"}, "row 0, column 0 (r0c0): bomb mark without a move count in \"Rb\""},
         {{". Rcc"}, "row 0, column 1 (r0c1): unknown or repeated mark 'c' in \"Rcc\""},
@@ -60,7 +66,21 @@ TEST(BoardNotationTest, FaultsNameTheirPlace) {
         {{"R Rb99999999999"}, "row 0, column 1 (r0c1): bomb move count too large in \"Rb99999999999\""},
         {{"", "  "}, "a board needs at least one row"},
     };
-    for (const Case& c : cases) {
+    // A board larger than a level may have: 300 x 300, or one row too many.
+    std::string wide;
+    for (int c = 0; c < 300; ++c)
+        wide += "R ";
+    const std::vector<std::string> hundredRows(100, "R R"), moreRows(101, "R R");
+    const Case large[] = {
+        {std::vector<std::string>(300, wide),
+         "row 0 has 300 cells, more than the 100 a row may have"},
+        {moreRows, "a board has at most 100 rows"},
+    };
+    std::string fine;
+    EXPECT_TRUE(ParseBoard(hundredRows, fine)) << fine;
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.insert(all.end(), std::begin(large), std::end(large));
+    for (const Case& c : all) {
         std::string error;
         EXPECT_FALSE(ParseBoard(c.rows, error));
         EXPECT_EQ(error, c.error);

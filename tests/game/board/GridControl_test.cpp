@@ -3,6 +3,11 @@
 #include "game/board/GridControl.h"
 #include "game/board/BoardRules.h"
 
+#include <limits>
+#include <random>
+
+#include "game/board/BoardIndex.h"
+
 #include "tests/game/board/BoardFixture.h"
 
 namespace ph::test {
@@ -196,6 +201,76 @@ TEST_F(CellHintTint, AResolvedGroupTakesTheTintAway) {
     Play("up r0c2");
     for (const char* n : {"r0c0", "r0c1", "r0c2"})
         EXPECT_EQ(CellNamed(n).currentMat->color, CellNamed(n).orignalColor) << n;
+}
+
+// Taking over a session looks only at the cells near each cell and on its lines. On boards with
+// holes, uneven spacing, cells nudged off the grid and some stacked on one another, every link,
+// line and groupable list comes out as a scan of every cell against every other gives it.
+TEST_F(CellNeighbourhood, IndexedTakeOverMatchesAScanOfEveryCell) {
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> nudge(-0.004f, 0.004f);
+    for (float width : {1.0f, 1.2f, 0.71f}) {
+        SCOPED_TRACE("width " + std::to_string(width));
+        Engine::Get().Reset();
+        GameObject::Create("Game")->AddComponent<GameManager>();
+        board = GameObject::Create("Board")->AddComponent<GridManager>();
+        session = GameObject::Create("Session");
+        std::vector<GridControl*> cells;
+        for (int r = 0; r < 14; ++r)
+            for (int c = 0; c < 14; ++c) {
+                if (rng() % 5 == 0) continue;  // a hole
+                Vector3 at{float(c) * width + nudge(rng), 0, float(r) * width + nudge(rng)};
+                if (rng() % 25 == 0) at.y = width;  // one above another
+                cells.push_back(Cell("c" + std::to_string(cells.size()), at,
+                                     static_cast<CharacterColor>(rng() % 6), rng() % 9 == 0));
+                if (rng() % 30 == 0) Cell("twin" + std::to_string(cells.size()), at);
+            }
+        Activate(width);
+
+        // The reference: every cell against every other, as one bucket holds them all.
+        std::vector<std::vector<std::string>> links, lines, groupable;
+        for (const auto& ref : board->Grids) {
+            GridControl& cell = *ref;
+            std::vector<std::string> mine;
+            for (GridDirection d : kLinkOrder) {
+                mine.push_back(*cell.LinkFor(d) ? (*cell.LinkFor(d))->gameObject().name : "-");
+                lines.push_back(Names(*cell.LineFor(d)));
+            }
+            links.push_back(mine);
+            groupable.push_back(Names(cell.groupableGrids));
+        }
+        for (const auto& ref : board->Grids)
+            ref->LevelGenSetting();
+        BoardIndex everything(board->Grids, std::numeric_limits<float>::infinity());
+        for (const auto& ref : board->Grids)
+            ref->GetNearbyGridFrom(everything);
+        size_t at = 0, lineAt = 0;
+        for (const auto& ref : board->Grids) {
+            GridControl& cell = *ref;
+            cell.GetNearByInLine();
+            // Groupable: each cell of the board, in board order, that lies on a line.
+            std::vector<std::string> want;
+            for (const auto& other : board->Grids) {
+                if (other.get() == &cell) continue;
+                if (!cell.isRainbow && !other->isRainbow &&
+                    other->characterColor != cell.characterColor)
+                    continue;
+                for (GridDirection d : kLinkOrder) {
+                    const auto& line = *cell.LineFor(d);
+                    if (std::find(line.begin(), line.end(), other) == line.end()) continue;
+                    want.push_back(other->gameObject().name);
+                    break;
+                }
+            }
+            EXPECT_EQ(groupable[at], want) << cell.gameObject().name;
+            std::vector<std::string> mine;
+            for (GridDirection d : kLinkOrder) {
+                mine.push_back(*cell.LinkFor(d) ? (*cell.LinkFor(d))->gameObject().name : "-");
+                EXPECT_EQ(lines[lineAt++], Names(*cell.LineFor(d))) << cell.gameObject().name;
+            }
+            EXPECT_EQ(links[at++], mine) << cell.gameObject().name;
+        }
+    }
 }
 
 }  // namespace

@@ -142,5 +142,24 @@ TEST_F(UndoTest, AKeyComesBackAndLocksItsCageAgain) {
     EXPECT_EQ(Figure("r0c2").animator->lastTriggers().back().name, "Help");
 }
 
+// A step whose cells are gone (a session replaced under a move) has nothing to bring back: it
+// leaves the history, and the same press takes back the last move that still has its cells.
+TEST_F(UndoTest, AStepOfCellsThatAreGoneLeavesTheHistory) {
+    LoadBoard("VariousObjects", {"R R B B"});
+    Resolve({"r0c0", "r0c1"}, GridDirection::Right);
+    RunSeconds(0.3);
+    GameObject* gone = GameObject::Create("Gone");
+    auto* a = gone->AddComponent<GridControl>();
+    auto* b = gone->AddComponent<GridControl>();
+    board().CompletedSteps.push_back({Ref<GridControl>(a), Ref<GridControl>(b)});
+    Engine::Get().DestroyImmediate(gone);
+
+    game().ButtonBackPressed();
+    EXPECT_TRUE(board().CompletedSteps.empty());
+    EXPECT_EQ(board().remainingCharacterCount, 4);
+    ExpectHome("r0c0");
+    ExpectHome("r0c1");
+}
+
 }  // namespace
 }  // namespace ph::test

@@ -98,8 +98,14 @@ TEST(SoundRecipeTest, FaultsNameTheFileThePathAndTheProblem) {
         {R"({"notes": [{"wave": "sine", "frequency": 440, "duration": 0.1, "partials": [1, "x"]}]})",
          "sounds.json: notes[0].partials[1]: expected a number, found a string"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.json);
+    Json notes = Json::array();
+    for (int i = 0; i < 20000; ++i)
+        notes.push_back({{"wave", "sine"}, {"frequency", 440}, {"duration", 0.1}});
+    const std::string manyNotes = Json{{"notes", notes}}.dump();
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.push_back({manyNotes.c_str(), "sounds.json: notes: at most 64 notes, got 20000"});
+    for (const Case& c : all) {
+        SCOPED_TRACE(std::string(c.json).substr(0, 200));
         auto faults = Faults(c.json);
         ASSERT_FALSE(faults.empty());
         EXPECT_EQ(faults[0], c.fault);

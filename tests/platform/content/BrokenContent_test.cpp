@@ -15,6 +15,24 @@ struct BrokenCase {
     std::vector<std::string> errors;
 };
 
+// A scene whose first object has children nested `levels` deep, and the error it gives.
+std::string NestedScene(int levels) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < levels; ++i)
+        text += R"({"children": [)";
+    for (int i = 0; i < levels; ++i)
+        text += "]}";
+    return text + "]}";
+}
+std::string NestedError() {
+    // 100 levels of lists and objects: objects, then children lists two levels apart.
+    std::string path = "objects[0]";
+    for (int depth = 2; depth + 2 <= 100; depth += 2)
+        path += ".children[0]";
+    return "scenes/Broken.json: " + path + ": nested deeper than 100 levels of lists and objects";
+}
+const std::string kNested = NestedScene(100000);
+
 const BrokenCase kCases[] = {
     {"unknown component type",
      R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
@@ -89,6 +107,41 @@ const BrokenCase kCases[] = {
      nullptr,
      {"scenes/Broken.json: objects[0].colour: unknown key of an object entry",
       "scenes/Broken.json: objects[0].layer: unknown layer \"Lava\""}},
+    {"integer too large for its field",
+     R"({"objects": [{"components": [{"type": "Probe", "fields": {"count": 4294967299}}]}]})",
+     nullptr,
+     {"scenes/Broken.json: objects[0].components[0].fields.count: 4294967299 is out of range (an "
+      "integer from -2147483648 to 2147483647)"}},
+    {"integer too large in a list",
+     R"({"objects": [{"components": [{"type": "Probe", "fields": {"numbers": [1, -3e10]}}]}]})",
+     nullptr,
+     {"scenes/Broken.json: objects[0].components[0].fields.numbers[1]: -30000000000.0 is out of "
+      "range (an integer from -2147483648 to 2147483647)"}},
+    {"number too large for a float",
+     R"({"objects": [{"components": [{"type": "Probe", "fields": {"offset": [0, 1e39, 0]}}]}]})",
+     nullptr,
+     {"scenes/Broken.json: objects[0].components[0].fields.offset[1]: 1e+39 is out of range (a "
+      "float)"}},
+    {"number no double holds",
+     "{\"objects\": [{\"components\": [{\"type\": \"Probe\",\n  \"fields\": {\"speed\": "
+     "1e400}}]}]}",
+     nullptr,
+     {"scenes/Broken.json: objects[0].components[0].fields.speed: the number 1e400 is too large "
+      "(line 2, column 23)"}},
+    {"number no double holds in a list",
+     R"({"objects": [{"name": "A"}, {"transform": {"position": [1, 2, -1e999]}}]})",
+     nullptr,
+     {"scenes/Broken.json: objects[1].transform.position[2]: the number -1e999 is too large (line "
+      "1, column 63)"}},
+    {"enum number that is no value",
+     R"({"objects": [{"components": [{"type": "Probe", "fields": {"flavour": 7}}]}]})",
+     nullptr,
+     {"scenes/Broken.json: objects[0].components[0].fields.flavour: 7 is not a Flavour value"}},
+    {"layer number that wraps",
+     R"({"objects": [{"layer": 4294967299}]})",
+     nullptr,
+     {"scenes/Broken.json: objects[0].layer: unknown layer 4294967299"}},
+    {"children nested too deep", kNested.c_str(), nullptr, {NestedError()}},
     {"wrong transform",
      R"({"objects": [{"transform": {"position": [1, 2], "spin": 3}}]})",
      nullptr,

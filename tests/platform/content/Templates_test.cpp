@@ -131,6 +131,24 @@ TEST_F(TemplateFiles, ATemplateThatContainsItselfIsAnError) {
               }));
 }
 
+// A chain of copies of copies ends at a set depth with an error, not deep in the stack.
+TEST_F(TemplateFiles, CopiesOfCopiesStopAtTheirDepthLimit) {
+    const int chain = 2000;
+    for (int i = 0; i < chain; ++i)
+        files.Write("templates/T" + std::to_string(i) + ".json",
+                    "{\"template\": \"T" + std::to_string(i + 1) + "\"}");
+    files.Write("templates/T" + std::to_string(chain) + ".json", "{}");
+    files.WriteBuild({"Main"});
+    files.Write("scenes/Main.json", R"({"objects": [{"template": "T0"}]})");
+    ASSERT_TRUE(Content::Open(files.dir()));
+    EXPECT_FALSE(Engine::Get().LoadSceneNow(0));
+    ASSERT_FALSE(Content::errors().empty());
+    EXPECT_EQ(Content::errors().front(),
+              "templates/T32.json: templates are copies of copies more than 32 deep");
+    EXPECT_EQ(Content::errors().back(),
+              "scenes/Main.json: objects[0].template: template \"T0\" has errors");
+}
+
 TEST_F(TemplateFiles, TemplatesComeBackAfterTheEngineDropsThem) {
     ASSERT_TRUE(LoadMain(R"([])"));
     GameObject* first = Templates::Find("Spark");

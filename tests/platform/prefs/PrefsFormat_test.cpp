@@ -97,6 +97,58 @@ TEST(PrefsFormat, WrongShapesAreRejectedWithTheirPlace) {
     }
 }
 
+TEST(PrefsFormat, NumbersNoDoubleHoldsMakeADamagedFile) {
+    const std::string head = R"({"format": "pairhop-prefs", "version": 1, "values": )";
+    for (const std::string number : {"1e400", "-1e400", "1E+9999"}) {
+        SCOPED_TRACE(number);
+        PrefsMap out;
+        PrefsResult r;
+        EXPECT_NO_THROW(r = DecodePrefs(head + R"({"a": {"float": )" + number + "}}}", out));
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.error.find("not valid JSON"), std::string::npos) << r.error;
+    }
+}
+
+// A damaged file keeps what can still be read, so one bad value does not cost money and progress.
+TEST(PrefsFormat, GoodEntriesOfADamagedFileAreKept) {
+    const PrefsMap good = {{"buildLvIndex", int32_t{7}}, {"currentMoney", int32_t{1234}}};
+    const std::string text = EncodePrefs(good);
+    struct Case {
+        std::string name;
+        std::string text;
+        PrefsMap kept;
+    };
+    const std::string head = R"({"format": "pairhop-prefs", "version": 1, "values": {)";
+    const std::vector<Case> cases = {
+        {"one bad entry among good ones",
+         head + R"("a": {"int": 1}, "bad": {"int": 4294967299}, "z": {"text": "x"}}})",
+         {{"a", int32_t{1}}, {"z", std::string("x")}}},
+        {"an unknown top-level key",
+         head + R"("a": {"int": 1}}, "extra": 2})",
+         {{"a", int32_t{1}}}},
+        {"cut short after the second entry", text.substr(0, text.find("\n  },\n  \"version\"")),
+         good},
+        {"cut short inside the second entry",
+         text.substr(0, text.find("1234") + 2),
+         {{"buildLvIndex", int32_t{7}}}},
+        {"a huge number after a good entry",
+         head + R"("a": {"int": 1}, "b": {"float": 1e400}}})",
+         {{"a", int32_t{1}}}},
+        {"cut short with no format", R"({"values": {"a": {"int": 1}}, )", {}},
+        {"cut short in another version",
+         R"({"format": "pairhop-prefs", "values": {"a": {"int": 1}}, "version": 9, )",
+         {}},
+        {"another format", R"({"format": "other", "version": 1, "values": {"a": {"int": 1}}})", {}},
+        {"empty", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrefsMap out;
+        EXPECT_FALSE(DecodePrefs(c.text, out).ok);
+        EXPECT_EQ(out, c.kept);
+    }
+}
+
 TEST(PrefsFormat, IntegerLimitsAreAccepted) {
     PrefsMap out;
     const std::string text = R"({"format": "pairhop-prefs", "version": 1, "values": )"

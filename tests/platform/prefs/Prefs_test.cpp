@@ -1,6 +1,8 @@
 #include "platform/prefs/Prefs.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -172,29 +174,46 @@ TEST_F(PrefsTest, OpenCreatesAMissingFolder) {
 
 TEST_F(PrefsTest, DamagedFileIsMovedAsideAndLogged) {
     const std::string path = dir.file("prefs.json");
-    const std::vector<std::string> damaged = {
-        "",
-        "{\"format\": \"pairhop-prefs\", \"version\": 1, \"values\": {\"a\": {\"int\": 1}",
-        "[1, 2, 3]",
-        "{\"format\": \"pairhop-prefs\", \"version\": 1, \"values\": {\"a\": 5}}",
+    const std::string head = R"({"format": "pairhop-prefs", "version": 1, "values": {)";
+    struct Case {
+        std::string text;
+        PrefsMap kept;
+    };
+    const std::vector<Case> damaged = {
+        {"", {}},
+        {"[1, 2, 3]", {}},
+        {head + R"("a": 5}})", {}},
+        {head + R"("a": {"float": 1e400}}})", {}},
+        // Cut short, and one bad entry among good ones: the good values survive.
+        {head + R"("a": {"int": 1}, "b": {"int")", {{"a", int32_t{1}}}},
+        {head + R"("currentMoney": {"int": 900}, "x": {"int": 4294967299}}})",
+         {{"currentMoney", int32_t{900}}}},
     };
     for (size_t i = 0; i < damaged.size(); ++i) {
-        SCOPED_TRACE(damaged[i]);
-        TestDir::Write(path, damaged[i]);
+        SCOPED_TRACE(damaged[i].text);
+        TestDir::Write(path, damaged[i].text);
         size_t from = Log::Lines().size();
         PrefsResult r = Prefs::Open(dir.str());
         EXPECT_TRUE(r.ok) << r.error;
-        EXPECT_TRUE(Prefs::values().empty());
+        EXPECT_EQ(Prefs::values(), damaged[i].kept);
 
         // Earlier rounds took the lower numbers, so each damaged file keeps its own copy.
         const std::string aside = path + ".corrupt-" + std::to_string(i + 1);
-        EXPECT_FALSE(std::filesystem::exists(path));
-        EXPECT_EQ(TestDir::Read(aside), damaged[i]);
+        EXPECT_EQ(TestDir::Read(aside), damaged[i].text);
         ASSERT_EQ(Log::Lines().size(), from + 1);
         const Log::Line& line = Log::Lines().back();
         EXPECT_EQ(line.level, Log::Level::Warning);
         EXPECT_NE(line.text.find("'" + path + "'"), std::string::npos) << line.text;
         EXPECT_NE(line.text.find("'" + aside + "'"), std::string::npos) << line.text;
+
+        // What was kept is on disk again at once; nothing kept leaves no file.
+        EXPECT_FALSE(Prefs::dirty());
+        EXPECT_EQ(std::filesystem::exists(path), !damaged[i].kept.empty());
+        if (!damaged[i].kept.empty()) {
+            ASSERT_TRUE(Prefs::Open(dir.str()).ok);
+            EXPECT_EQ(Prefs::values(), damaged[i].kept);
+            std::filesystem::remove(path);
+        }
     }
 
     // Play goes on: the next save writes a good file.
@@ -202,6 +221,52 @@ TEST_F(PrefsTest, DamagedFileIsMovedAsideAndLogged) {
     ASSERT_TRUE(Prefs::Flush().ok);
     ASSERT_TRUE(Prefs::Open(dir.str()).ok);
     EXPECT_EQ(Prefs::GetInt("a"), 2);
+}
+
+// A second game on the same data folder reads the saved values, says why it will not save, and
+// leaves the file to the first; once the first is gone the folder is free again.
+TEST_F(PrefsTest, ASecondInstanceReadsButNeverWrites) {
+    Prefs::Open(dir.str());
+    Prefs::SetInt("currentMoney", 500);
+    ASSERT_TRUE(Prefs::Flush().ok);
+    Prefs::Close();
+    const std::string before = TestDir::Read(dir.file("prefs.json"));
+
+    int ready[2], quit[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(quit), 0);
+    pid_t first = ::fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {  // the first instance holds the folder until told to quit
+        bool opened = Prefs::Open(dir.str()).ok;
+        char byte = opened ? 1 : 0;
+        (void)!::write(ready[1], &byte, 1);
+        (void)!::read(quit[0], &byte, 1);
+        ::_exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ASSERT_EQ(byte, 1) << "the first instance could not open the folder";
+
+    PrefsResult r = Prefs::Open(dir.str());
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(
+        r.error.find("another instance of the game is using the data folder '" + dir.str() + "'"),
+        std::string::npos)
+        << r.error;
+    EXPECT_EQ(Prefs::GetInt("currentMoney"), 500);
+    Prefs::SetInt("currentMoney", 1);
+    PrefsResult flushed = Prefs::Flush();
+    EXPECT_FALSE(flushed.ok);
+    EXPECT_NE(flushed.error.find("another instance"), std::string::npos) << flushed.error;
+    EXPECT_EQ(TestDir::Read(dir.file("prefs.json")), before);
+
+    (void)!::write(quit[1], &byte, 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(first, &status, 0), first);
+    EXPECT_TRUE(Prefs::Open(dir.str()).ok);
+    for (int fd : {ready[0], ready[1], quit[0], quit[1]})
+        ::close(fd);
 }
 
 TEST_F(PrefsTest, ToJsonListsEveryValueSorted) {

@@ -9,9 +9,9 @@
 // A fresh folder per test under the system temp folder, removed afterwards.
 class TestDir {
   public:
-    TestDir() {
+    explicit TestDir(const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
         static int counter = 0;
-        path_ = std::filesystem::temp_directory_path() /
+        path_ = base /
                 ("pairhop-prefs-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);

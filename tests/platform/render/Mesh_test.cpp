@@ -243,7 +243,14 @@ TEST_F(MeshTest, BadDefinitionsAreReportedWithTheirPath) {
     const Bad cases[] = {
         {R"({"primitive": "pyramid"})", "primitive: unknown primitive \"pyramid\""},
         {R"({"primitive": "sphere", "radius": 1, "slices": 8})", "slices: unknown field of sphere"},
-        {R"({"primitive": "cylinder", "segments": 2})", "segments: must be at least 3"},
+        {R"({"primitive": "cylinder", "segments": 2})", "segments: must be from 3 to 256, got 2"},
+        {R"({"primitive": "sphere", "segments": 1000000000})",
+         "segments: must be from 3 to 256, got 1000000000"},
+        {R"({"primitive": "plane", "segments": 100000})", "segments: must be from 1 to 256"},
+        {R"({"primitive": "torus", "sides": 4294967299})",
+         "sides: 4294967299 is out of range (an integer from -2147483648 to 2147483647)"},
+        {R"({"primitive": "cube", "size": [1, 1e39, 1]})",
+         "size[1]: 1e+39 is out of range (a float)"},
         {R"({"primitive": "cube", "size": [1, -1, 1]})", "size: sizes must not be negative"},
         {R"({"primitive": "star", "innerRadius": 1.5})", "innerRadius: must be from 0 to 1"},
         {R"({"primitive": 3})", "primitive: expected a primitive name"},
@@ -256,7 +263,15 @@ TEST_F(MeshTest, BadDefinitionsAreReportedWithTheirPath) {
         {R"({"parts": [{"primitive": "cube"}], "radius": 1})", "no other keys than \"flat\""},
         {R"({"primitive": "cube", "flat": 1})", "flat: expected true or false"},
     };
-    for (const Bad& b : cases) {
+    // Parts that add up to more vertices than a mesh may have.
+    Json many = Json::array();
+    for (int i = 0; i < 20; ++i)
+        many.push_back({{"primitive", "sphere"}, {"segments", 256}, {"rings", 256}});
+    const std::string manyParts = Json{{"parts", many}}.dump();
+    const Bad more[] = {{manyParts.c_str(), "vertices, more than a mesh may have (1000000)"}};
+    std::vector<Bad> all(std::begin(cases), std::end(cases));
+    all.insert(all.end(), std::begin(more), std::end(more));
+    for (const Bad& b : all) {
         SCOPED_TRACE(b.json);
         AssetContext local;
         local.file = "meshes.json";
