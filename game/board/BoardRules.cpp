@@ -3,26 +3,14 @@
 namespace ph {
 
 GridDirection Opposite(GridDirection d) {
-    switch (d) {
-        case GridDirection::Forward:
-            return GridDirection::Backward;
-        case GridDirection::Backward:
-            return GridDirection::Forward;
-        case GridDirection::Left:
-            return GridDirection::Right;
-        case GridDirection::Right:
-            return GridDirection::Left;
-        case GridDirection::ForwardLeft:
-            return GridDirection::BackwardRight;
-        case GridDirection::ForwardRight:
-            return GridDirection::BackwardLeft;
-        case GridDirection::BackwardLeft:
-            return GridDirection::ForwardRight;
-        case GridDirection::BackwardRight:
-            return GridDirection::ForwardLeft;
-        default:
-            return GridDirection::None;
-    }
+    using D = GridDirection;
+    // Indexed by the direction's value: None, Forward, Backward, Left, Right, ForwardLeft,
+    // ForwardRight, BackwardLeft, BackwardRight.
+    static const D opposite[9] = {D::None,         D::Backward,     D::Forward,
+                                  D::Right,        D::Left,         D::BackwardRight,
+                                  D::BackwardLeft, D::ForwardRight, D::ForwardLeft};
+    int v = static_cast<int>(d);
+    return v >= 0 && v < 9 ? opposite[v] : D::None;
 }
 
 // The distance of two cells, rounded to two decimals with halves going to the even digit.
