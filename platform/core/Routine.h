@@ -10,7 +10,9 @@
 // destroying the owner) tears it down at a suspension point, never in the middle of its own code.
 // A routine may `co_await` another routine: the inner one runs as part of the outer (same owner,
 // same waits) and the outer goes on when the inner ends.
+#if __has_include(<coroutine>)  // a library with coroutines elsewhere gets them from a shim
 #include <coroutine>
+#endif
 #include <cstdint>
 #include <exception>
 

@@ -23,6 +23,7 @@ struct Store {
     std::string openError;  // why the last Open left the store memory-only
     bool dirty = false;
     FolderLock lock;  // held while the store saves to a folder, so one process writes it
+    Prefs::SavedListener onSaved;
 };
 
 Store& S() {
@@ -151,8 +152,11 @@ PrefsResult Prefs::Flush() {
         return {false, "preferences are memory-only: " + why};
     }
     if (!s.dirty) return {};
-    PrefsResult r = WriteFileAtomically(s.path, EncodePrefs(s.values));
-    if (r.ok) s.dirty = false;
+    const std::string bytes = EncodePrefs(s.values);
+    PrefsResult r = WriteFileAtomically(s.path, bytes);
+    if (!r.ok) return r;
+    s.dirty = false;
+    if (s.onSaved) s.onSaved(s.path, bytes);
     return r;
 }
 
@@ -222,6 +226,10 @@ nlohmann::json Prefs::ToJson() {
     for (const auto& entry : S().values)
         std::visit([&out, &entry](const auto& v) { out[entry.first] = v; }, entry.second);
     return out;
+}
+
+void Prefs::SetSavedListener(SavedListener listener) {
+    S().onSaved = std::move(listener);
 }
 
 }  // namespace ph

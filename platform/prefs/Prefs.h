@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -54,6 +55,12 @@ class Prefs {
     static nlohmann::json ToJson();
     // The values themselves, for tools that need each value's kind.
     static const PrefsMap& values();
+
+    // Called after every successful write of the file with its path and the bytes written, so
+    // a platform can keep a copy elsewhere (the browser build keeps one in the page's storage).
+    // One listener; an empty function removes it. Close() leaves it in place.
+    using SavedListener = std::function<void(const std::string& path, std::string_view bytes)>;
+    static void SetSavedListener(SavedListener listener);
 };
 
 }  // namespace ph

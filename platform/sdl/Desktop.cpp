@@ -4,6 +4,10 @@
 
 #include <memory>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -119,6 +123,28 @@ class DesktopState : public EngineSystem {
         running = false;
     }
 
+#ifdef __EMSCRIPTEN__
+    // In a browser the page owns the loop: it calls this once per animation frame, which also
+    // paces it, and hides no frames from a tab in the background (it simply stops calling).
+    FramePacer browserPacer;
+    static void BrowserFrame(void* self) {
+        DesktopState& s = *static_cast<DesktopState*>(self);
+        s.PollEvents(true);
+        if (Application::quitRequested()) {
+            // A page cannot close itself: the game stops where it is.
+            Log::Info("The game has quit; reload the page to play again");
+            emscripten_cancel_main_loop();
+            return;
+        }
+        if (s.minimized) {
+            s.browserPacer.Restart();
+            return;
+        }
+        s.UpdateMapping();
+        Engine::Get().Frame(s.browserPacer.FrameTime());
+    }
+#endif
+
     void OnFrameEnd() override {
         if (running) return;
         // A scenario steps the frames: keep the window alive and sized, but take no input.
@@ -209,6 +235,11 @@ void Desktop::RunFrames(int frames) {
 int Desktop::Run() {
     DesktopState* s = State().get();
     if (!s) return 1;
+#ifdef __EMSCRIPTEN__
+    // Hands the loop to the browser and leaves main without returning, so everything stays.
+    s->running = true;
+    emscripten_set_main_loop_arg(&DesktopState::BrowserFrame, s, 0, 1);
+#endif
     s->Loop(s->options.frames);
     int code = 0;
     if (!s->options.screenshot.empty()) {

@@ -7,6 +7,15 @@
 #include "platform/sdl/Gl.h"
 
 namespace ph {
+namespace {
+
+#ifdef PH_GLES
+constexpr const char* kContextName = "OpenGL ES 3.0 (WebGL 2)";
+#else
+constexpr const char* kContextName = "OpenGL 3.3 core";
+#endif
+
+}  // namespace
 
 GlWindow::~GlWindow() {
     Close();
@@ -18,9 +27,15 @@ bool GlWindow::Open(const WindowSettings& settings, std::string& error) {
         error = std::string("no video device: ") + SDL_GetError();
         return false;
     }
+#ifdef PH_GLES
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);  // WebGL 2
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     // The scene is drawn into its own target; the window only receives the finished picture.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
@@ -37,16 +52,18 @@ bool GlWindow::Open(const WindowSettings& settings, std::string& error) {
     }
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
-        error = std::string("cannot make an OpenGL 3.3 core context: ") + SDL_GetError();
+        error = std::string("cannot make an ") + kContextName + " context: " + SDL_GetError();
         Close();
         return false;
     }
+#ifndef PH_GLES  // the browser's functions need no loading
     int version = gladLoadGL(reinterpret_cast<GLADloadfunc>(SDL_GL_GetProcAddress));
     if (GLAD_VERSION_MAJOR(version) * 10 + GLAD_VERSION_MINOR(version) < 33) {
         error = "the OpenGL driver offers no 3.3 core functions";
         Close();
         return false;
     }
+#endif
     SetVsync(settings.vsync);
     return true;
 }

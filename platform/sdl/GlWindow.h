@@ -14,7 +14,8 @@ struct WindowSettings {
     bool vsync = true;
 };
 
-// The SDL window with its OpenGL 3.3 core context, the GL functions loaded through glad.
+// The SDL window with its OpenGL 3.3 core context, the GL functions loaded through glad (in the
+// browser build: an OpenGL ES 3.0 context, which is WebGL 2).
 class GlWindow {
   public:
     GlWindow() = default;

@@ -18,4 +18,10 @@ Vector2 WindowToGame(Vector2 p, float density, int drawableHeight, const PixelRe
     return {x - float(viewport.x), yUp - float(viewport.y)};
 }
 
+Vector2 GameToWindow(Vector2 p, float density, int drawableHeight, const PixelRect& viewport) {
+    float d = density > 0 ? density : 1;
+    float x = p.x + float(viewport.x), yUp = p.y + float(viewport.y);
+    return {x / d, (float(drawableHeight) - yUp) / d};
+}
+
 }  // namespace ph

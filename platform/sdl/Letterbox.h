@@ -16,5 +16,8 @@ PixelRect GameViewport(int drawableWidth, int drawableHeight, float maxAspect = 
 // picture's bottom edge), given the drawable's pixels per point and the game's viewport.
 Vector2 WindowToGame(Vector2 windowPoint, float pixelDensity, int drawableHeight,
                      const PixelRect& viewport);
+// The other way round: where a game pixel shows in the window, in window points (y down).
+Vector2 GameToWindow(Vector2 gamePoint, float pixelDensity, int drawableHeight,
+                     const PixelRect& viewport);
 
 }  // namespace ph

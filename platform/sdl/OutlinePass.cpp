@@ -220,6 +220,8 @@ void OutlinePass::Draw(RenderContext& ctx, const ViewState& view, const SceneSna
         glDrawArrays(GL_TRIANGLES, 0, GLsizei(l.corners.size()));
     }
     glBindVertexArray(0);
+    // The next opaque pass draws into the rim buffer: it must not still be bound for reading.
+    glBindTexture(GL_TEXTURE_2D, 0);
     glDepthMask(GL_TRUE);
 }
 

@@ -36,10 +36,7 @@ bool RenderTarget::Ensure(int width, int height, bool withDepth) {
         return true;
     KeepBinding keep;
     Release();
-    glGenFramebuffers(1, &fbo_);
     color_.Create(width, height, TextureFormat::Rgba8, nullptr);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_.id(), 0);
     if (withDepth) {
         glGenTextures(1, &depth_);
         glBindTexture(GL_TEXTURE_2D, depth_);
@@ -49,11 +46,29 @@ bool RenderTarget::Ensure(int width, int height, bool withDepth) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
         rims_.Create(width, height, TextureFormat::Rgba8, nullptr, false);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, rims_.id(), 0);
     }
-    DrawToRims(false);
+    // Two framebuffers share the picture and its depth; only the second has the rim buffer as
+    // well. The outline pass reads the rim buffer while it draws the picture, and a texture
+    // attached to the framebuffer being drawn must not be read (WebGL refuses the draw as a
+    // feedback loop, other drivers leave it undefined), so every pass but the opaque one draws
+    // through the first.
+    auto attach = [&](GLuint& fbo, bool rims) {
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_.id(), 0);
+        if (depth_)
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
+        if (rims) {
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, rims_.id(),
+                                   0);
+            const GLenum both[2] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
+            glDrawBuffers(2, both);  // kept by the framebuffer
+        }
+        return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    };
+    if (rims_.id() && !attach(rimFbo_, true)) return false;
+    if (!attach(fbo_, false)) return false;
     return Complete();
 }
 
@@ -64,7 +79,7 @@ bool RenderTarget::Complete() const {
         glDisable(GL_SCISSOR_TEST);
         glViewport(0, 0, width(), height());
         glClearColor(0, 0, 0, 0);
-        glClearDepth(1);
+        GlClearDepth(1);
         glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | (depth_ ? GL_DEPTH_BUFFER_BIT : 0));
     }
@@ -74,6 +89,8 @@ bool RenderTarget::Complete() const {
 void RenderTarget::Release() {
     if (fbo_) glDeleteFramebuffers(1, &fbo_);
     fbo_ = 0;
+    if (rimFbo_) glDeleteFramebuffers(1, &rimFbo_);
+    rimFbo_ = 0;
     if (depth_) glDeleteTextures(1, &depth_);
     depth_ = 0;
     rims_.Release();
@@ -86,8 +103,7 @@ void RenderTarget::Bind() const {
 }
 
 void RenderTarget::DrawToRims(bool rims) const {
-    const GLenum both[2] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
-    glDrawBuffers(rims && rims_.id() ? 2 : 1, both);
+    glBindFramebuffer(GL_FRAMEBUFFER, rims && rimFbo_ ? rimFbo_ : fbo_);
 }
 
 std::vector<unsigned char> RenderTarget::ReadPixels() const {

@@ -20,9 +20,12 @@ class RenderTarget {
     // Gives every GL object back.
     void Release();
 
+    // Draws into the picture (and its depth) from now on, over the whole target.
     void Bind() const;
-    // Draws into the picture and the rim buffer (the opaque pass), or into the picture only.
+    // Draws into the picture and the rim buffer (the opaque pass), or into the picture only;
+    // keeps the viewport. Only the latter may read the rim buffer.
     void DrawToRims(bool rims) const;
+    // The picture's framebuffer (no rim buffer attached).
     GLuint framebuffer() const { return fbo_; }
     const GlTexture& color() const { return color_; }
     GLuint depthTexture() const { return depth_; }
@@ -36,7 +39,8 @@ class RenderTarget {
   private:
     bool Complete() const;
 
-    GLuint fbo_ = 0;
+    GLuint fbo_ = 0;     // picture and depth
+    GLuint rimFbo_ = 0;  // picture, rim buffer and depth (0 without depth)
     GlTexture color_;
     GlTexture rims_;
     GLuint depth_ = 0;

@@ -58,10 +58,10 @@ void WorldRenderer::Draw(RenderContext& ctx, const Camera& camera, const SceneSn
     if (camera.clearFlags == CameraClearFlags::SolidColor) {
         Color c = camera.backgroundColor;
         glClearColor(c.r, c.g, c.b, c.a);
-        glClearDepth(1);
+        GlClearDepth(1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else if (camera.clearFlags == CameraClearFlags::Depth) {
-        glClearDepth(1);
+        GlClearDepth(1);
         glClear(GL_DEPTH_BUFFER_BIT);
     }
     // Each camera starts with no outlines of its own (draw buffer 1 only exists while the rims

@@ -1,10 +1,12 @@
 # Runs one scenario twice with the same seed, each in a fresh data directory, and fails unless
 # both runs succeed and print exactly the same output, which ends with a digest of the whole live
-# world (so even a script that prints nothing compares something).
+# world (so even a script that prints nothing compares something). RUNNER, when set, runs
+# PAIRHOP (node and its flags, for the browser build).
+separate_arguments(RUNNER)
 foreach(run 1 2)
   file(REMOVE_RECURSE ${DATA}-${run})
   file(MAKE_DIRECTORY ${DATA}-${run})
-  execute_process(COMMAND ${PAIRHOP} --headless --script ${SCRIPT} --data-dir ${DATA}-${run} --seed 1 --digest
+  execute_process(COMMAND ${RUNNER} ${PAIRHOP} --headless --script ${SCRIPT} --data-dir ${DATA}-${run} --seed 1 --digest
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out${run} ERROR_QUIET)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${SCRIPT}: run ${run} exited with ${rc}")

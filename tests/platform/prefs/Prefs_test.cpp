@@ -6,6 +6,10 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "tests/platform/prefs/TestDir.h"
@@ -107,6 +111,29 @@ TEST_F(PrefsTest, FlushWritesOnlyWhenSomethingChanged) {
     ASSERT_TRUE(Prefs::Flush().ok);
     Prefs::SetFloat("z", -0.0f);  // a different float even though it compares equal
     EXPECT_TRUE(Prefs::dirty());
+}
+
+// The browser build keeps a copy of the file in the page's storage through this listener, so it
+// must see exactly the bytes of every good save, and only those.
+TEST_F(PrefsTest, TheSavedListenerGetsEachWrittenFileAndNothingElse) {
+    std::vector<std::pair<std::string, std::string>> saves;
+    Prefs::SetSavedListener([&saves](const std::string& path, std::string_view bytes) {
+        saves.emplace_back(path, std::string(bytes));
+    });
+    ASSERT_TRUE(Prefs::Open(dir.str()).ok);
+    Prefs::SetInt("currentMoney", 730);
+    ASSERT_TRUE(Prefs::Flush().ok);
+    ASSERT_TRUE(Prefs::Flush().ok);  // nothing changed: no write, no call
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0].first, dir.file("prefs.json"));
+    std::ifstream file(dir.file("prefs.json"), std::ios::binary);
+    EXPECT_EQ(saves[0].second, std::string(std::istreambuf_iterator<char>(file), {}));
+
+    Prefs::SetInt("currentMoney", 740);
+    std::filesystem::remove_all(dir.str());
+    EXPECT_FALSE(Prefs::Flush().ok);  // a failed save is not passed on
+    EXPECT_EQ(saves.size(), 1u);
+    Prefs::SetSavedListener(nullptr);
 }
 
 TEST_F(PrefsTest, MemoryOnlyStoreWorksButCannotFlush) {

@@ -2,6 +2,8 @@
 
 #include "BoardScene.h"
 #include "PixelTest.h"
+#include "platform/sdl/Gl.h"
+#include "platform/sdl/RenderTarget.h"
 
 namespace ph::test {
 namespace {
@@ -104,6 +106,27 @@ TEST_F(OutlineRenderTest, FiguresWithoutAnOutlineHaveNoRimAndRimsGoWithTheirOutl
     ring->AddComponent<MeshRenderer>();
     ring->AddComponent<Outline>();
     EXPECT_EQ(Count(Render(), stood, kBlack, 0.1f), 0);
+}
+
+// The outline pass reads the rim buffer while it draws the picture. A texture attached to the
+// framebuffer being drawn must never be read (WebGL refuses such a draw as a feedback loop,
+// desktop drivers leave it undefined), nor be left bound when the next frame draws into it.
+TEST_F(OutlineRenderTest, TheRimBufferIsNeverReadThroughTheFramebufferItIsAttachedTo) {
+    BoardScene board = BuildBoard({});
+    Select(*board.Figure(3, 3));
+    Render(2);
+    const RenderTarget& frame = renderer()->frame();
+    ASSERT_NE(frame.rims().id(), 0u);
+    GLint type = -1;
+    glBindFramebuffer(GL_FRAMEBUFFER, frame.framebuffer());
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1,
+                                          GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
+    EXPECT_EQ(type, GL_NONE) << "the picture's framebuffer carries the rim buffer";
+    GLint bound = -1;
+    glActiveTexture(GL_TEXTURE0);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_NE(GLuint(bound), frame.rims().id()) << "the rim buffer is left bound for reading";
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
 class GuideLineRenderTest : public PixelTest {};

@@ -34,6 +34,9 @@ TEST(Letterbox, WindowPointsBecomeGamePixelsWithYUpInsideTheBars) {
     EXPECT_EQ(WindowToGame({150, 0}, 2, 800, bars), Vector2(0, 800));
     EXPECT_EQ(WindowToGame({450, 400}, 2, 800, bars), Vector2(600, 0));
     EXPECT_EQ(WindowToGame({270, 480}, 1, 960, {0, 0, 540, 960}), Vector2(270, 480));
+    // And back: where a game pixel shows, as the browser build's probe reports it.
+    for (Vector2 window : {Vector2(150, 0), Vector2(450, 400), Vector2(333, 17)})
+        EXPECT_EQ(GameToWindow(WindowToGame(window, 2, 800, bars), 2, 800, bars), window);
 }
 
 ShadowBody Body(Vector3 center, Vector3 size, bool casts) {

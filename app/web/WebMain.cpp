@@ -1,0 +1,39 @@
+// The pairhop page: the game in a browser tab. The desktop backend draws it on WebGL 2 and plays
+// its sound through the page's audio; the content comes in the page's data package, and the
+// preferences are kept in the page's storage so progress survives a reload.
+#include <vector>
+
+#include "app/AppMain.h"
+#include "app/AppOptions.h"
+#include "platform/sdl/Desktop.h"
+#include "platform/web/WebStorage.h"
+
+namespace {
+
+constexpr const char* kDataDir = "/data";        // the page's memory; prefs also go to storage
+constexpr const char* kContentDir = "/content";  // where the data package puts content/
+
+ph::AppWindow PageWindow() {
+    ph::AppWindow w;
+    w.open = [](const ph::AppOptions& app, std::string& error) {
+        ph::WebStorage::KeepPreferences(app.dataDir);
+        return ph::Desktop::Open(ph::DesktopOptions{}, error);
+    };
+    // Hands the loop to the browser; it does not come back while the page is open.
+    w.play = [](const ph::AppOptions&) { return ph::Desktop::Run(); };
+    w.close = [] { ph::Desktop::Close(); };
+    return w;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The page's folders first, so options the page passes (Module.arguments) still win.
+    std::vector<const char*> args = {argc > 0 ? argv[0] : "pairhop", "--data-dir", kDataDir,
+                                     "--content", kContentDir};
+    for (int i = 1; i < argc; ++i)
+        args.push_back(argv[i]);
+    // Static: the browser keeps calling into the game after main has left.
+    static const ph::AppWindow window = PageWindow();
+    return ph::AppMain(int(args.size()), args.data(), &window);
+}
