@@ -90,9 +90,16 @@ void AutoplayBot::Update() {
     if (Run().finished) return;
     const double now = Time::timeAsDouble();
     if (lastProgress_ == 0) lastProgress_ = now;
-    auto* board = FindObjectOfType<GridManager>();
-    auto* levels = FindObjectOfType<LevelManager>();
-    auto* game = FindObjectOfType<GameManager>();
+    // The level's controllers, looked up once per scene (a search of the scene every frame would
+    // cost more than the frame).
+    if (!board_ || !levels_ || !game_) {
+        board_ = FindObjectOfType<GridManager>();
+        levels_ = FindObjectOfType<LevelManager>();
+        game_ = FindObjectOfType<GameManager>();
+    }
+    GridManager* board = board_.get();
+    LevelManager* levels = levels_.get();
+    GameManager* game = game_.get();
     if (now - lastProgress_ > kStuckSeconds) {
         Fail((levels ? Where(*levels) + ": " : std::string()) + "nothing happened for " +
              std::to_string(int(kStuckSeconds)) + " s");
@@ -195,7 +202,7 @@ void AutoplayBot::StartMove(GridManager& board) {
     plan_.erase(plan_.begin());
     std::vector<int> group;
     auto next = solver_->Play(predicted_, m, &group);
-    auto* levels = FindObjectOfType<LevelManager>();
+    LevelManager* levels = levels_.get();
     if (!next) {
         Fail(Where(*levels) + ": the solver's move is not open");
         return;
@@ -216,7 +223,7 @@ void AutoplayBot::StartMove(GridManager& board) {
 }
 
 void AutoplayBot::CheckMove(GridManager& board) {
-    auto* levels = FindObjectOfType<LevelManager>();
+    LevelManager* levels = levels_.get();
     std::vector<std::string> made;
     if (!board.CompletedSteps.empty() && !board.isSelectedFirstGrid)
         for (const auto& cell : board.CompletedSteps.back())

@@ -49,6 +49,9 @@ class AutoplayBot : public Component {
     bool PointOf(GameObject& object, Vector2& point, bool ui) const;
     std::string Where(const LevelManager& levels) const;
 
+    Ref<GridManager> board_;
+    Ref<LevelManager> levels_;
+    Ref<GameManager> game_;
     Step step_ = Step::Idle;
     Ref<GameObject> session_;  // the session copy being played
     int sessionMoves_ = 0;
