@@ -8,6 +8,7 @@
 #include "game/board/GridControl.h"
 #include "game/board/GridManager.h"
 #include "game/characters/CharacterControl.h"
+#include "game/economy/Currency.h"
 #include "game/economy/MoneyManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
@@ -126,7 +127,7 @@ bool HintManager::HintIsFree() const {
     const GameManager* game = gameManager.get();
     const MoneyManager* money = game ? game->moneyManager.get() : nullptr;
     if (!game || !money) return false;
-    int total = money->currentMoney + money->levelEarned_Money;
+    int total = AddCurrency(money->currentMoney, money->levelEarned_Money);
     return total < hintCost && game->currentLevel >= 1 && game->currentLevel <= freeHintLevels;
 }
 
@@ -135,7 +136,7 @@ bool HintManager::Pay() {
     if (HintIsFree()) return true;
     MoneyManager* money = gameManager ? gameManager->moneyManager.get() : nullptr;
     if (!money) return false;
-    if (money->currentMoney + money->levelEarned_Money < hintCost) {
+    if (AddCurrency(money->currentMoney, money->levelEarned_Money) < hintCost) {
         if (priceNotice) {
             priceNotice->SetActive(true);
             noticeUntil_ = Time::timeAsDouble() + noticeTime;
@@ -146,7 +147,8 @@ bool HintManager::Pay() {
     if (fromSaved > 0) money->ReduceMoney(fromSaved);
     money->levelEarned_Money -= hintCost - fromSaved;
     if (money->moneyText)
-        money->moneyText->text = std::to_string(money->currentMoney + money->levelEarned_Money);
+        money->moneyText->text =
+            std::to_string(AddCurrency(money->currentMoney, money->levelEarned_Money));
     return true;
 }
 
