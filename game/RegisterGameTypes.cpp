@@ -16,6 +16,9 @@
 #include "game/characters/AppearScript.h"
 #include "game/characters/CameraShake.h"
 #include "game/characters/CharacterControl.h"
+#include "game/creative/Creative_hand.h"
+#include "game/debug/DebugControl.h"
+#include "game/debug/DebugPanelToggle.h"
 #include "game/economy/DemoResultDisplayController.h"
 #include "game/economy/DemoScript.h"
 #include "game/economy/LivesManager.h"
@@ -43,6 +46,12 @@
 #include "game/ui/UIAppearScript.h"
 #include "game/ui/UIBoune.h"
 #include "game/ui/WinPanelControl.h"
+#include "game/utility/IconControl.h"
+#include "game/utility/InputControl.h"
+#include "game/utility/JellyMesh.h"
+#include "game/utility/LevelGenerator.h"
+#include "game/utility/RenderParticlesEffect.h"
+#include "game/utility/SwipeDetector.h"
 
 namespace ph {
 
@@ -89,6 +98,15 @@ void RegisterGameTypes() {
     TypeRegistry::Register<PassengerManager>();
     TypeRegistry::Register<PassengerLevelManager>();
     RegisterFloorGenerator();
+    TypeRegistry::Register<DebugControl>();
+    TypeRegistry::Register<DebugPanelToggle>();
+    TypeRegistry::Register<Creative_hand>();
+    TypeRegistry::Register<RenderParticlesEffect>();
+    TypeRegistry::Register<JellyMesh>();
+    TypeRegistry::Register<SwipeDetector>();
+    TypeRegistry::Register<IconControl>();
+    TypeRegistry::Register<LevelGenerator>();
+    TypeRegistry::Register<InputControl>();
     RegisterSceneFallback();
 }
 

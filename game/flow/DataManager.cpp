@@ -9,7 +9,7 @@ PH_DEFINE_COMPONENT(DataManager)
 
 Ref<DataManager> DataManager::instance;
 
-static void FlushLogged() {
+void DataManager::FlushLogged() {
     auto result = Prefs::Flush();
     if (!result.ok) Log::Warning("Could not save preferences: " + result.error);
 }
@@ -58,8 +58,7 @@ void DataManager::LevelStart() {
     if (buildLvIndex > kLastLevelScene)
         buildLvIndex = 1;
     else if (isVarrowReady)
-        VarrowSdk::Get().ReportLevelStart(VarrowLevelKind::Regular, buildLvIndex, nullptr,
-                                                   "");
+        VarrowSdk::Get().ReportLevelStart(VarrowLevelKind::Regular, buildLvIndex, nullptr, "");
     Prefs::SetInt("lastbuildindex", buildLvIndex);
     FlushLogged();
 }
@@ -69,8 +68,8 @@ void DataManager::LevelCompleted() {
     if (buildLvIndex > kLastLevelScene)
         buildLvIndex = 1;
     else if (isVarrowReady)
-        VarrowSdk::Get().ReportLevelComplete(VarrowLevelKind::Regular, buildLvIndex - 1,
-                                                      nullptr, "");
+        VarrowSdk::Get().ReportLevelComplete(VarrowLevelKind::Regular, buildLvIndex - 1, nullptr,
+                                             "");
     Prefs::SetInt("buildLvIndex", buildLvIndex);
     FlushLogged();
 }

@@ -64,6 +64,8 @@ class DataManager : public Component {
     void LevelFailed() {}
     void LevelPassed();
     void LoadLastScene();
+    // Writes the preference store, logging a warning when it cannot.
+    static void FlushLogged();
 
     // The highest level scene number; progress wraps to 1 after it.
     static constexpr int kLastLevelScene = 20;

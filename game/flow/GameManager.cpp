@@ -2,6 +2,7 @@
 
 #include "game/board/GridManager.h"
 #include "game/characters/CharacterControl.h"
+#include "game/debug/DebugControl.h"
 #include "game/economy/Currency.h"
 #include "game/economy/LivesManager.h"
 #include "game/economy/MoneyManager.h"
@@ -79,6 +80,8 @@ bool GameManager::IsPointerOverUIObject() const {
 void GameManager::GameStart() {
     isGameStart = true;
     if (PreGameUI) PreGameUI->SetActive(false);
+    // The testers' panel, when the level has one, clocks the play time from here.
+    if (DebugControl* debug = FindObjectOfType<DebugControl>()) debug->StartCountTime();
 }
 
 void GameManager::GameFinish(bool /*ReachFinal*/) {

@@ -117,6 +117,12 @@ bool LoadFloats(const Json& j, float* out, size_t minCount, size_t maxCount, Loa
     return ok;
 }
 
+void FieldOps<Vector2Int>::Load(const Json& j, Vector2Int& v, LoadContext& ctx) {
+    bool ok = j.is_array() && j.size() == 2 && j[0].is_number_integer() && j[1].is_number_integer();
+    if (!ok) return ctx.Error("expected a list of 2 integers");
+    v = Vector2Int(j[0].get<int>(), j[1].get<int>());
+}
+
 Json FieldOps<Quaternion>::Dump(const Quaternion& q) {
     return Json::array(
         {ShortestDouble(q.x), ShortestDouble(q.y), ShortestDouble(q.z), ShortestDouble(q.w)});

@@ -291,6 +291,12 @@ struct FieldOps<Vector2> : PlainCopy<Vector2> {
         LoadFloats(j, &v.x, 2, 2, ctx);
     }
 };
+// Written [x, y], two integers.
+template <>
+struct FieldOps<Vector2Int> : PlainCopy<Vector2Int> {
+    static Json Dump(const Vector2Int& v) { return Json::array({v.x, v.y}); }
+    static void Load(const Json& j, Vector2Int& v, LoadContext& ctx);
+};
 template <>
 struct FieldOps<Vector3> : PlainCopy<Vector3> {
     static Json Dump(const Vector3& v) {

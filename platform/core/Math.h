@@ -10,6 +10,8 @@ namespace ph {
 using Vector2 = glm::vec2;
 using Vector3 = glm::vec3;
 using Vector4 = glm::vec4;
+// Whole-number pairs: picture sizes in pixels and the like.
+using Vector2Int = glm::ivec2;
 using Quaternion = glm::quat;
 using Matrix4 = glm::mat4;
 

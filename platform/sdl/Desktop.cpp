@@ -55,6 +55,8 @@ class DesktopState : public EngineSystem {
         if (r.undo) PostGameOperation("GameManager", "ButtonBackPressed");
         if (r.restart && !PostGameOperation("GameManager", "ButtonRestartPresses"))
             PostGameOperation("PassengerLevelManager", "RestartLevel");  // a passenger level
+        // Game key binding (until game keys move out of this module): F9, the testers' panel.
+        if (r.debugPanel) PostGameOperation("DebugPanelToggle", "Toggle");
         if (r.minimized && !minimized) {
             minimized = true;
             Application::SetPaused(true);

@@ -89,6 +89,7 @@ void DesktopInput::Handle(const SDL_Event& e, const PointerMapping& m, DesktopRe
             if (k == SDLK_F11) out.toggleFullscreen = true;
             if (k == SDLK_ESCAPE) out.leaveFullscreen = true;
             if (k == SDLK_F12) out.screenshot = true;
+            if (k == SDLK_F9) out.debugPanel = true;  // game key: the testers' panel
             break;
         }
         case SDL_WINDOWEVENT:

@@ -16,8 +16,9 @@ struct DesktopRequests {
     bool screenshot = false;
     bool undo = false;
     bool restart = false;
-    bool minimized = false;  // the window went to the taskbar
-    bool restored = false;   // and came back
+    bool debugPanel = false;  // open or close the testers' panel of a level
+    bool minimized = false;   // the window went to the taskbar
+    bool restored = false;    // and came back
 };
 
 // How window points map to game pixels this frame.
@@ -30,7 +31,8 @@ struct PointerMapping {
 // Turns SDL's events into the engine's touches and the player's requests: the left mouse button
 // is the primary touch (pointer 0), fingers on a touch screen are touches of their own (ids from
 // 1, with SDL's mouse copies of them ignored), and the desktop keys: Z or Backspace undo, R
-// restarts the session, F11 toggles fullscreen, Escape leaves it, F12 takes a screenshot. A window
+// restarts the session, F9 opens or closes the testers' panel, F11 toggles fullscreen, Escape
+// leaves it, F12 takes a screenshot. A window
 // that loses focus lets go of every pointer, as a phone does when a call comes in.
 class DesktopInput {
   public:

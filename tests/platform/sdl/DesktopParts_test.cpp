@@ -98,13 +98,14 @@ TEST_F(DesktopInputTest, FingersAreTouchesOfTheirOwnAndFocusLossLetsGoOfAll) {
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
 }
 
-TEST_F(DesktopInputTest, KeysAskForUndoRestartFullscreenAndScreenshots) {
+TEST_F(DesktopInputTest, KeysAskForUndoRestartTheTestersPanelFullscreenAndScreenshots) {
     struct Case {
         SDL_Keycode key;
         bool DesktopRequests::*request;
     } cases[] = {{SDLK_z, &DesktopRequests::undo},
                  {SDLK_BACKSPACE, &DesktopRequests::undo},
                  {SDLK_r, &DesktopRequests::restart},
+                 {SDLK_F9, &DesktopRequests::debugPanel},
                  {SDLK_F11, &DesktopRequests::toggleFullscreen},
                  {SDLK_ESCAPE, &DesktopRequests::leaveFullscreen},
                  {SDLK_F12, &DesktopRequests::screenshot}};

@@ -1,0 +1,7 @@
+#include "game/utility/InputControl.h"
+
+namespace ph {
+
+PH_DEFINE_COMPONENT(InputControl)
+
+}  // namespace ph

@@ -1,0 +1,85 @@
+// The testers' panel: the game speed is rounded to one decimal with halves to the even tenth,
+// saved and applied as the time scale (also when the panel starts again), and the level buttons
+// go round the levels from a level and round the build from the other scenes that carry the
+// panel, never into the boot scene.
+#include "game/debug/DebugControl.h"
+#include "game/flow/LevelManager.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/ui/Slider.h"
+#include "tests/game/LevelFixture.h"
+
+namespace ph::test {
+namespace {
+
+class DebugControlTest : public LevelTest {
+  protected:
+    void TearDown() override {
+        Time::SetTimeScale(1);
+        LevelTest::TearDown();
+    }
+    // The scene's panel; a scene without one (the engine demo) gets one for the test.
+    static DebugControl& Panel() {
+        if (auto* panel = FindObjectOfType<DebugControl>()) return *panel;
+        return *GameObject::Create("Panel")->AddComponent<DebugControl>();
+    }
+};
+
+TEST_F(DebugControlTest, TheSpeedKeepsOneDecimalWithHalvesToTheEvenTenth) {
+    Script("load Level01\nframes 1\n");
+    // A first run: nothing saved, speed 1.
+    EXPECT_EQ(Panel().slider->value(), 1);
+    EXPECT_EQ(Time::timeScale(), 1);
+    struct Case {
+        float slider, speed;
+    };
+    for (const Case& c : {Case{0.05f, 0}, Case{0.15f, 0.2f}, Case{0.25f, 0.2f}, Case{0.35f, 0.4f},
+                          Case{0.04f, 0}, Case{1.26f, 1.3f}, Case{3, 3}}) {
+        SCOPED_TRACE(c.slider);
+        Panel().slider->SetValue(c.slider);
+        EXPECT_EQ(Prefs::GetFloat(DebugControl::kSpeedKey, -1), c.speed);
+        EXPECT_EQ(Time::timeScale(), c.speed);
+    }
+}
+
+TEST_F(DebugControlTest, TheSavedSpeedIsAppliedByTheNextPanelThatStarts) {
+    Prefs::SetFloat(DebugControl::kSpeedKey, 0.5f);
+    Script("load Level03\nframes 1\n");
+    EXPECT_EQ(Panel().slider->value(), 0.5f);
+    EXPECT_EQ(Time::timeScale(), 0.5f);
+    // At speed 0 the game's clock stands still, the panel's clocks too.
+    Panel().OnSpeedChange(0.05f);
+    int counted = Panel().currentTime;
+    double before = Time::timeAsDouble();
+    Frames(120);
+    EXPECT_EQ(Time::timeAsDouble(), before);
+    EXPECT_EQ(Panel().currentTime, counted);
+}
+
+TEST_F(DebugControlTest, LevelButtonsGoRoundTheLevelsAndNeverIntoTheBootScene) {
+    int count = SceneManager::sceneCountInBuildSettings();
+    int recording = SceneManager::BuildIndexOf("CreativeHand");
+    ASSERT_GT(recording, 20);
+    ASSERT_LT(recording, count - 1);
+    struct Case {
+        int from;
+        bool next;
+        int lands;
+    };
+    for (const Case& c : {Case{1, false, 20}, Case{20, true, 1}, Case{1, true, 2},
+                          Case{7, false, 6}, Case{19, true, 20},
+                          // Behind the levels (the recording scene, the demo): the build.
+                          Case{recording, true, recording + 1},
+                          Case{recording, false, recording - 1}, Case{count - 1, true, 1}}) {
+        SCOPED_TRACE(std::to_string(c.from) + (c.next ? " next" : " previous"));
+        Script("load " + std::to_string(c.from) + "\nframes 1\n");
+        if (c.next)
+            Panel().BtnNextLevel();
+        else
+            Panel().BtnPreviousLevel();
+        Frames(1);
+        EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, c.lands);
+    }
+}
+
+}  // namespace
+}  // namespace ph::test
