@@ -131,8 +131,11 @@ std::vector<NamedBoard> ReadBoardFile(const std::string& path) {
 std::vector<NamedBoard> LevelOfBuild(int index) {
     const std::string& name = Engine::Get().sceneNames()[size_t(index)];
     std::string shown = Content::dir() + "/scenes/" + name + ".json";
-    CheckBoardEntries(Json::parse(ReadText(shown), nullptr, false).value("objects", Json()),
-                      "scenes/" + name + ".json");
+    // Content files may carry comments. A file that does not parse is left to the engine's
+    // loader, whose errors name the place.
+    Json doc = Json::parse(ReadText(shown), nullptr, false, true);
+    if (doc.is_object())
+        CheckBoardEntries(doc.value("objects", Json()), "scenes/" + name + ".json");
     Engine::Get().Reset();
     if (!Engine::Get().LoadSceneNow(index))
         throw BadInput("scenes/" + name + ".json did not load:" + ContentErrors());
@@ -140,8 +143,8 @@ std::vector<NamedBoard> LevelOfBuild(int index) {
 }
 
 std::vector<NamedBoard> LevelFile(const std::string& path) {
-    Json doc = Json::parse(ReadText(path), nullptr, false);
-    if (doc.is_discarded()) throw BadInput(path + ": not a JSON document");
+    Json doc = Json::parse(ReadText(path), nullptr, false, true);
+    if (!doc.is_object()) throw BadInput(path + ": not a JSON document of a scene");
     CheckBoardEntries(doc.value("objects", Json()), path);
     Engine::Get().Reset();
     if (!Content::BuildScene(doc, path)) throw BadInput(path + " did not load:" + ContentErrors());
