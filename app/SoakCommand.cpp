@@ -12,6 +12,7 @@
 #include "app/BoardCommands.h"
 #include "app/Scenario.h"
 #include "app/ScenarioExtensions.h"
+#include "game/board/BoardRules.h"
 #include "game/board/GridControl.h"
 #include "game/board/GridManager.h"
 #include "game/flow/GameManager.h"
@@ -151,7 +152,7 @@ class Soak {
 
     // A cell along a line from `from`: up to four steps in one of the eight directions.
     GridControl* AlongALine(GridControl* from) {
-        GridDirection d = GridControl::kDirections[Pick(8)];
+        GridDirection d = kLinkOrder[Pick(8)];
         GridControl* at = from;
         for (int steps = 1 + Pick(4); steps > 0; --steps) {
             GridControl* next = at->LinkFor(d)->get();
@@ -254,7 +255,7 @@ class Soak {
         down_ = true;
         swipeAt_ = from;
         // Mostly towards a figure it can group with, as a player would swipe.
-        swipeDirection_ = GridControl::kDirections[Pick(8)];
+        swipeDirection_ = kLinkOrder[Pick(8)];
         if (!from->groundableStructs.empty() && Pick(10) < 7)
             swipeDirection_ = from->groundableStructs[static_cast<size_t>(Pick(
                                                           int(from->groundableStructs.size())))]

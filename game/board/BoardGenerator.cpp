@@ -37,12 +37,11 @@ class BoardLayoutBuild {
         : build_(build),
           session_(session),
           params_(params),
-          halfCols_((static_cast<float>(board.cols) - 1) / 2),
-          halfRows_((static_cast<float>(board.rows) - 1) / 2) {}
+          board_(board) {}
 
     // Cells and crates; false once a template copy failed.
-    bool Cells(const BoardLayout& board) {
-        for (const BoardCell& cell : board.cells) {
+    bool Cells() {
+        for (const BoardCell& cell : board_.cells) {
             const std::string name =
                 "r" + std::to_string(cell.row) + "c" + std::to_string(cell.col);
             const float r = static_cast<float>(cell.row), c = static_cast<float>(cell.col);
@@ -90,8 +89,8 @@ class BoardLayoutBuild {
   private:
     // The placement of row r, column c relative to the session.
     Json At(float r, float c) const {
-        return {{"position", Json::array({(c - halfCols_) * params_.spacing, 0,
-                                          (halfRows_ - r) * params_.spacing})}};
+        Vector3 p = BoardCellPosition(board_, r, c, params_.spacing);
+        return {{"position", Json::array({p.x, p.y, p.z})}};
     }
 
     static void SetCell(GridControl& grid, const BoardCell& cell) {
@@ -109,7 +108,7 @@ class BoardLayoutBuild {
     ContentBuild& build_;
     GameObject& session_;
     const BoardParams& params_;
-    const float halfCols_, halfRows_;
+    const BoardLayout& board_;
     std::map<std::string, StoneGroup> labelled_;
     std::vector<StoneGroup> single_;
 };
@@ -146,7 +145,7 @@ void GenerateBoard(ContentBuild& build, GameObject& session, const Json& json) {
         return;
     }
     BoardLayoutBuild layout(build, session, *params, *board);
-    if (layout.Cells(*board)) layout.Stones();
+    if (layout.Cells()) layout.Stones();
 }
 
 }  // namespace

@@ -177,9 +177,6 @@ class GridControl : public Component {
     // The line list or neighbour link for a direction (empty for None).
     std::vector<Ref<GridControl>>* LineFor(GridDirection d);
     Ref<GridControl>* LinkFor(GridDirection d);
-
-    // The eight directions in the order the cell's links and lists are declared.
-    static const GridDirection kDirections[8];
 };
 
 }  // namespace ph

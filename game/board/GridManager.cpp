@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "game/board/BoardIndex.h"
+#include "game/board/BoardRules.h"
 #include "game/board/BombControl.h"
 #include "game/board/GridControl.h"
 #include "game/board/KeyControl.h"
@@ -233,12 +234,7 @@ void GridManager::TouchStartOver() {
 }
 
 void GridManager::GetNewDirection(GridControl* gridControl, GridControl* targetControl) {
-    static const GridDirection order[8] = {
-        GridDirection::Forward,      GridDirection::Backward,      GridDirection::ForwardLeft,
-        GridDirection::ForwardRight, GridDirection::Left,          GridDirection::Right,
-        GridDirection::BackwardLeft, GridDirection::BackwardRight,
-    };
-    for (GridDirection d : order) {
+    for (GridDirection d : kLineSearchOrder) {
         if (Contains(*gridControl->LineFor(d), targetControl)) {
             currentMovingDirection = d;
             return;
@@ -246,30 +242,26 @@ void GridManager::GetNewDirection(GridControl* gridControl, GridControl* targetC
     }
 }
 
+namespace {
+// The live cells as the shared line walk sees them.
+struct LiveBoard {
+    using Cell = GridControl*;
+    static constexpr Cell kNone = nullptr;
+    static Cell next(Cell c, GridDirection d) { return c->LinkFor(d)->get(); }
+    static bool stone(Cell c) { return c->withStone; }
+    static bool caged(Cell c) { return c->withCage; }
+    static bool figure(Cell c) { return c->withCharacter; }
+    static bool rainbow(Cell c) { return c->isRainbow; }
+    static CharacterColor color(Cell c) { return c->characterColor; }
+    static void setColor(Cell c, CharacterColor color) { c->characterColor = color; }
+};
+}  // namespace
+
 void GridManager::CheckPossibleGroup(GridControl* touchingGrid) {
-    GridControl* s = startGrid.get();
-    GridControl* p = s;
-    const GridDirection d = currentMovingDirection;
-    while (GridControl* n = GetSingleGridFromDirection(p, d)) {
-        if (n->withStone || n->withCage) break;
-        if (!n->withCharacter) {  // empty cells do not break a line
-            p = n;
-            continue;
-        }
-        if (s->isRainbow && selectedGrids.size() == 1) {
-            if (n->isRainbow) break;
-        } else if (!n->isRainbow && n->characterColor != s->characterColor) {
-            break;
-        }
-        selectedGrids.emplace_back(n);
-        if (n->isRainbow)
-            n->characterColor = p->characterColor;
-        else if (p->isRainbow)
-            p->characterColor = n->characterColor;
-        if (n == touchingGrid) break;
-        p = n;
-    }
-    if (!Contains(selectedGrids, touchingGrid)) selectedGrids.resize(1);
+    LiveBoard live;
+    std::vector<GridControl*> walk{startGrid.get()};
+    WalkLine(live, walk, currentMovingDirection, touchingGrid);
+    selectedGrids.assign(walk.begin(), walk.end());
 }
 
 void GridManager::TouchBegin() {

@@ -142,6 +142,8 @@ class GridManager : public Component {
     void BombBackFunction();
     void CheckBomb();
     void CheckStone(GridControl* CenterGrid, float delayTime);
+    // True while scissors are still cutting a move's figures (they count as on the board).
+    bool IsCutting() const { return !scissorsRuns_.empty(); }
 
   private:
     // GroupCoro's two ways of sending a group off: figures hop over one another, or (buttons)
