@@ -1,10 +1,13 @@
 #include "app/AppMain.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "app/AppOptions.h"
+#include "app/Autoplay.h"
 #include "app/ContentCheck.h"
 #include "app/RegisterAllTypes.h"
 #include "app/Scenario.h"
@@ -38,9 +41,57 @@ int RunScript(const std::string& path, bool digestAtEnd) {
     return scenario.Run(text.str(), path);
 }
 
+// A folder made for one run and removed with everything in it when the run ends.
+class TemporaryFolder {
+  public:
+    std::string Make() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "pairhop-autoplay-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+        return path_;
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+
+  private:
+    std::string path_;
+};
+
+// The bot plays from the boot scene: headless as fast as frames go, or in the window at the
+// speed of play, until it has won every level or failed.
+int Autoplay(const AppWindow* window, const AppOptions& options) {
+    if (!Engine::Get().LoadSceneNow(0)) return 1;
+    GameObject* go = GameObject::Create("Autoplay");
+    auto* bot = go->AddComponent<AutoplayBot>();
+    DontDestroyOnLoad(*go);
+    for (const std::string& name : Engine::Get().sceneNames())
+        if (name.rfind("Level", 0) == 0) ++bot->levelsToWin;
+    if (window) {
+        bot->movePause = 0.6f;
+        window->play(options);
+    } else {
+        // An hour of game time is far more than every level needs; the bot itself gives up
+        // sooner when nothing moves.
+        const long maxFrames = 60L * 60 * 60;
+        for (long i = 0; i < maxFrames && !Application::quitRequested(); ++i)
+            Engine::Get().Frame(Scenario::kFrameTime);
+    }
+    if (!AutoplayBot::finished()) {
+        std::cout << "autoplay: the run ended before every level was won\n";
+        return 1;
+    }
+    return AutoplayBot::exitCode();
+}
+
 // Everything after the options, so the world can be torn down on every way out.
 int Play(const AppOptions& options, const AppWindow* window) {
     Log::SetEcho(true);
+    if (options.autoplay && (!options.script.empty() || !options.scene.empty())) {
+        std::cerr << "pairhop: --autoplay plays from the boot scene, without --script or --scene\n";
+        return 2;
+    }
     if (!options.screenshot.empty() && (!window || !options.script.empty())) {
         std::cerr << "pairhop: --screenshot needs the window and no --script (scripts use the "
                      "screenshot command)\n";
@@ -55,7 +106,11 @@ int Play(const AppOptions& options, const AppWindow* window) {
     }
     if (options.seed) Random::InitState(*options.seed);
 
-    std::string dataDir = options.dataDir.empty() ? DefaultDataDirectory() : options.dataDir;
+    // A bot never plays on the player's own progress: without a folder of its own it gets a
+    // fresh one, removed when it ends.
+    TemporaryFolder autoplayData;
+    std::string dataDir = options.dataDir;
+    if (dataDir.empty()) dataDir = options.autoplay ? autoplayData.Make() : DefaultDataDirectory();
     Application::SetPersistentDataPath(dataDir);
     if (dataDir.empty()) {
         Log::Warning("No data directory: preferences are kept in memory only");
@@ -83,7 +138,9 @@ int Play(const AppOptions& options, const AppWindow* window) {
         }
     }
     int code = 0;
-    if (!options.script.empty()) {
+    if (options.autoplay) {
+        code = Autoplay(window, options);
+    } else if (!options.script.empty()) {
         code = RunScript(options.script, options.digest);
     } else if (window) {
         if (options.scene.empty() && !Engine::Get().LoadSceneNow(0)) return 1;

@@ -28,6 +28,8 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& out, std::st
             out.headless = true;
         } else if (a == "--digest") {
             out.digest = true;
+        } else if (a == "--autoplay") {
+            out.autoplay = true;
         } else if (a == "--scene") {
             if (!value(out.scene)) return false;
         } else if (a == "--data-dir") {
@@ -73,6 +75,9 @@ void PrintAppHelp(std::ostream& out) {
            "  --check-content     load every scene and template of the content, print each fault\n"
            "                      with its file and JSON path, and exit 1 if there is one\n"
            "  --digest            with --script: print the world digest when the script ends\n"
+           "  --autoplay          a bot plays from the boot scene through the last level with the\n"
+           "                      solver's moves as touches, one line per session; exit 0 when\n"
+           "                      every level was won (without --data-dir, in a fresh folder)\n"
            "  --help              this text\n"
            "\n"
            "scenario scripts: one command a line, '#' starts a comment, frames are 1/60 s.\n";

@@ -19,6 +19,7 @@ struct AppOptions {
     int frames = -1;         // without a script: frames to run (-1: headless 60, windowed all)
     std::string screenshot;  // windowed: a PNG of the last frame, written at the end of the run
     bool digest = false;     // with a script: print the world digest when it ends
+    bool autoplay = false;   // a bot plays every level with the solver's moves
 };
 
 // Parses argv; false with the reason in `error` for an unknown or incomplete option.

@@ -1,5 +1,6 @@
 #include "app/RegisterAllTypes.h"
 
+#include "app/Autoplay.h"
 #include "app/BoardCommands.h"
 #include "app/FlowCommands.h"
 #include "app/ModuleWiring.h"
@@ -30,6 +31,7 @@ void RegisterAllTypes() {
     RegisterViewCommands();
     RegisterPassengerCommands();
     RegisterSoakCommand();
+    TypeRegistry::Register<AutoplayBot>();
 }
 
 }  // namespace ph

@@ -6,6 +6,7 @@
 #include "game/board/CageControl.h"
 #include "game/board/GridControl.h"
 #include "game/board/GridManager.h"
+#include "game/board/HintManager.h"
 #include "game/board/KeyControl.h"
 #include "game/board/PairTag.h"
 #include "game/board/PieceFade.h"
@@ -57,6 +58,7 @@ namespace ph {
 void RegisterGameTypes() {
     TypeRegistry::Register<GridControl>();
     TypeRegistry::Register<GridManager>();
+    TypeRegistry::Register<HintManager>();
     TypeRegistry::Register<BombControl>();
     TypeRegistry::Register<CageControl>();
     TypeRegistry::Register<KeyControl>();

@@ -31,6 +31,12 @@ std::optional<CharacterColor> ColorOf(char ch) {
 
 }  // namespace
 
+Vector3 BoardCellPosition(const BoardLayout& layout, float row, float col, float spacing) {
+    const float halfCols = (static_cast<float>(layout.cols) - 1) / 2;
+    const float halfRows = (static_cast<float>(layout.rows) - 1) / 2;
+    return Vector3((col - halfCols) * spacing, 0, (halfRows - row) * spacing);
+}
+
 char ColorLetter(CharacterColor color) {
     static const char letters[] = {'R', 'B', 'Y', 'G', 'P', 'A'};
     int i = static_cast<int>(color);
@@ -131,8 +137,8 @@ std::optional<BoardLayout> ParseBoard(const std::vector<std::string>& rows, std:
             std::string tokenError;
             auto cell = ParseBoardToken(tokens[static_cast<size_t>(c)], tokenError);
             if (!cell) {
-                error = "row " + std::to_string(r) + ", column " + std::to_string(c) + ": " +
-                        tokenError;
+                error = "row " + std::to_string(r) + ", column " + std::to_string(c) + " (r" +
+                        std::to_string(r) + "c" + std::to_string(c) + "): " + tokenError;
                 return std::nullopt;
             }
             cell->row = r;

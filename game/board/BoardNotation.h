@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/GameTypes.h"
+#include "platform/core/Math.h"
 
 namespace ph {
 
@@ -52,6 +53,10 @@ std::optional<BoardLayout> ParseBoard(const std::vector<std::string>& rows, std:
 
 // Decodes one token (row and column are only used in the message).
 std::optional<BoardCell> ParseBoardToken(const std::string& token, std::string& error);
+
+// Where the cell at `row`, `col` stands in its session: the board is centred on the session's
+// origin, rows run towards -z and columns towards +x, `spacing` apart.
+Vector3 BoardCellPosition(const BoardLayout& layout, float row, float col, float spacing);
 
 // The letter of a colour in the notation (R B Y G P A).
 char ColorLetter(CharacterColor color);

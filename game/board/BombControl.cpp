@@ -1,5 +1,6 @@
 #include "game/board/BombControl.h"
 
+#include "game/board/BoardRules.h"
 #include "game/board/GridControl.h"
 #include "game/characters/CameraShake.h"
 #include "game/sound/SoundManager.h"
@@ -25,9 +26,9 @@ void BombControl::SetDisplay() {
 
 void BombControl::StepPass() {
     if (isExploded) return;
-    totalStep -= 1;
+    bool explodes = BombCountsDown(totalStep, isActivated);
     SetDisplay();
-    if (isActivated && totalStep <= 0) Bomb();
+    if (explodes) Bomb();
 }
 
 void BombControl::Bomb() {

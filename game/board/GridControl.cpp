@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/board/BoardIndex.h"
+#include "game/board/BoardRules.h"
 #include "game/board/BombControl.h"
 #include "game/board/CageControl.h"
 #include "game/board/GridManager.h"
@@ -17,12 +18,6 @@
 namespace ph {
 
 PH_DEFINE_COMPONENT(GridControl)
-
-const GridDirection GridControl::kDirections[8] = {
-    GridDirection::Forward,      GridDirection::Backward,      GridDirection::Left,
-    GridDirection::Right,        GridDirection::ForwardLeft,   GridDirection::ForwardRight,
-    GridDirection::BackwardLeft, GridDirection::BackwardRight,
-};
 
 std::vector<Ref<GridControl>>* GridControl::LineFor(GridDirection d) {
     switch (d) {
@@ -127,11 +122,6 @@ void GridControl::InitalSetting() {
 
 // ---- Neighbourhood ------------------------------------------------------------------------
 
-static float RoundedDistance(const Vector3& a, const Vector3& b) {
-    float d = math::Distance(a, b);
-    return static_cast<float>(math::RoundHalfEven(static_cast<double>(d * 100.0f))) / 100.0f;
-}
-
 void GridControl::GetNearbyGrid() {
     BoardIndex index(gridManager->Grids, 2 * gridManager->GridWidth);
     GetNearbyGridFrom(index);
@@ -141,31 +131,15 @@ void GridControl::GetNearbyGridFrom(BoardIndex& index) {
     const float width = gridManager->GridWidth;
     const Vector3 own = index.PositionOf(*this);
     for (GridControl* other : index.Near(own)) {
-        Vector3 p = index.PositionOf(*other);
-        float r = RoundedDistance(own, p);
-        if (r <= 0 || r >= 2 * width) continue;
-        if (math::Approximately(r, width)) {
-            if (p.z > own.z)
-                forwardGrid = other;
-            else if (p.z < own.z)
-                backwardGrid = other;
-            else if (p.x < own.x)
-                leftGrid = other;
-            else if (p.x > own.x)
-                rightGrid = other;
-        } else if (math::Approximately(r, 1.41f)) {
-            if (p.z > own.z)
-                (p.x < own.x ? forwardLeftGrid : forwardRightGrid) = other;
-            else if (p.z < own.z)
-                (p.x < own.x ? backwardLeftGrid : backwardRightGrid) = other;
-        }
+        GridDirection d = NeighbourDirection(own, index.PositionOf(*other), width);
+        if (d != GridDirection::None) *LinkFor(d) = other;
     }
-    for (GridDirection d : kDirections)
+    for (GridDirection d : kLinkOrder)
         if (*LinkFor(d)) nearByGrids.push_back(*LinkFor(d));
 }
 
 void GridControl::GetNearByInLine() {
-    for (GridDirection d : kDirections) {
+    for (GridDirection d : kLinkOrder) {
         std::vector<Ref<GridControl>>& line = *LineFor(d);
         GridControl* current = this;
         while (GridControl* next = current->LinkFor(d)->get()) {
@@ -180,11 +154,7 @@ void GridControl::GetGroupable() {
 }
 
 void GridControl::GetGroupableFrom(const BoardIndex& index) {
-    static const GridDirection order[8] = {
-        GridDirection::Forward,      GridDirection::Backward,      GridDirection::ForwardLeft,
-        GridDirection::ForwardRight, GridDirection::Left,          GridDirection::Right,
-        GridDirection::BackwardLeft, GridDirection::BackwardRight,
-    };
+    const GridDirection* order = kLineSearchOrder;
     // Every cell of the board that lies on one of the lines and can group with this one, in the
     // board's order, each with the first line (in the order above) that holds it. Walking the
     // lines instead of testing every cell of the board against every line keeps this linear in
@@ -199,7 +169,7 @@ void GridControl::GetGroupableFrom(const BoardIndex& index) {
         for (const Ref<GridControl>& g : *LineFor(order[k])) {
             GridControl* other = g.get();
             if (!other || other == this) continue;
-            if (!isRainbow && !other->isRainbow && other->characterColor != characterColor)
+            if (!MayGroup(isRainbow, characterColor, other->isRainbow, other->characterColor))
                 continue;
             int64_t at = index.OrderOf(other);
             if (at >= 0) found.push_back({at, k, other});
@@ -219,7 +189,7 @@ void GridControl::LevelGenSetting() {
     gridManager = FindObjectOfType<GridManager>();
     gameManager = FindObjectOfType<GameManager>();
     nearByGrids.clear();
-    for (GridDirection d : kDirections) {
+    for (GridDirection d : kLinkOrder) {
         LineFor(d)->clear();
         *LinkFor(d) = nullptr;
     }
@@ -230,12 +200,12 @@ void GridControl::LevelGenSetting() {
 // ---- Hint tint ----------------------------------------------------------------------------
 
 void GridControl::SetPossibleModeOn() {
-    for (GridDirection d : kDirections)
+    for (GridDirection d : kLinkOrder)
         SetList(*LineFor(d), true);
 }
 
 void GridControl::SetPossibleModeOff() {
-    for (GridDirection d : kDirections)
+    for (GridDirection d : kLinkOrder)
         SetList(*LineFor(d), false);
 }
 

@@ -57,13 +57,13 @@ TEST(BoardNotationTest, FaultsNameTheirPlace) {
         const char* error;
     };
     const Case cases[] = {
-        {{"R X"}, "row 0, column 1: unknown token \"X\""},
-        {{"R [R]"}, "row 0, column 1: unknown token \"[R]\""},
+        {{"R X"}, "row 0, column 1 (r0c1): unknown token \"X\""},
+        {{"R [R]"}, "row 0, column 1 (r0c1): unknown token \"[R]\""},
         {{"R R", "R"}, "row 1 has 1 cells, row 0 has 2"},
-        {{"Rb"}, "row 0, column 0: bomb mark without a move count in \"Rb\""},
-        {{". Rcc"}, "row 0, column 1: unknown or repeated mark 'c' in \"Rcc\""},
-        {{"Rz"}, "row 0, column 0: unknown or repeated mark 'z' in \"Rz\""},
-        {{"R Rb99999999999"}, "row 0, column 1: bomb move count too large in \"Rb99999999999\""},
+        {{"Rb"}, "row 0, column 0 (r0c0): bomb mark without a move count in \"Rb\""},
+        {{". Rcc"}, "row 0, column 1 (r0c1): unknown or repeated mark 'c' in \"Rcc\""},
+        {{"Rz"}, "row 0, column 0 (r0c0): unknown or repeated mark 'z' in \"Rz\""},
+        {{"R Rb99999999999"}, "row 0, column 1 (r0c1): bomb move count too large in \"Rb99999999999\""},
         {{"", "  "}, "a board needs at least one row"},
     };
     // A board larger than a level may have: 300 x 300, or one row too many.

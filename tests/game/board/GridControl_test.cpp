@@ -1,6 +1,7 @@
 // The cell model: neighbour links from rounded distances, the eight lines, the groupable lists,
 // and the hint tint. Boards are built in code where the exact geometry matters.
 #include "game/board/GridControl.h"
+#include "game/board/BoardRules.h"
 
 #include <limits>
 #include <random>
@@ -20,7 +21,7 @@ std::vector<std::string> SetLinks(GridControl& cell) {
                                    "forwardLeft", "forwardRight", "backwardLeft", "backwardRight"};
     std::vector<std::string> set;
     for (int i = 0; i < 8; ++i)
-        if (*cell.LinkFor(GridControl::kDirections[i])) set.push_back(names[i]);
+        if (*cell.LinkFor(kLinkOrder[i])) set.push_back(names[i]);
     return set;
 }
 
@@ -231,7 +232,7 @@ TEST_F(CellNeighbourhood, IndexedTakeOverMatchesAScanOfEveryCell) {
         for (const auto& ref : board->Grids) {
             GridControl& cell = *ref;
             std::vector<std::string> mine;
-            for (GridDirection d : GridControl::kDirections) {
+            for (GridDirection d : kLinkOrder) {
                 mine.push_back(*cell.LinkFor(d) ? (*cell.LinkFor(d))->gameObject().name : "-");
                 lines.push_back(Names(*cell.LineFor(d)));
             }
@@ -254,7 +255,7 @@ TEST_F(CellNeighbourhood, IndexedTakeOverMatchesAScanOfEveryCell) {
                 if (!cell.isRainbow && !other->isRainbow &&
                     other->characterColor != cell.characterColor)
                     continue;
-                for (GridDirection d : GridControl::kDirections) {
+                for (GridDirection d : kLinkOrder) {
                     const auto& line = *cell.LineFor(d);
                     if (std::find(line.begin(), line.end(), other) == line.end()) continue;
                     want.push_back(other->gameObject().name);
@@ -263,7 +264,7 @@ TEST_F(CellNeighbourhood, IndexedTakeOverMatchesAScanOfEveryCell) {
             }
             EXPECT_EQ(groupable[at], want) << cell.gameObject().name;
             std::vector<std::string> mine;
-            for (GridDirection d : GridControl::kDirections) {
+            for (GridDirection d : kLinkOrder) {
                 mine.push_back(*cell.LinkFor(d) ? (*cell.LinkFor(d))->gameObject().name : "-");
                 EXPECT_EQ(lines[lineAt++], Names(*cell.LineFor(d))) << cell.gameObject().name;
             }

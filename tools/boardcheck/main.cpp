@@ -1,0 +1,146 @@
+// boardcheck: decides for every session of the game's levels (or of boards written in the
+// notation) whether it can be cleared, and prints the least number of moves and one solution.
+//
+//   boardcheck [options] [Level05 | 5 | scenes/x.json | boards.txt ...]
+//
+// With no input it checks every level scene of the build. Exit code 0 when every session can be
+// cleared in every draw of its random-colour cells, 1 when one cannot, 2 for bad input.
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/RegisterAllTypes.h"
+#include "game/board/BoardNotation.h"
+#include "game/board/GridManager.h"
+#include "game/flow/LevelManager.h"
+#include "platform/content/Content.h"
+#include "platform/core/Core.h"
+#include "platform/core/Scene.h"
+#include "tools/boardcheck/BoardCheck.h"
+#include "tools/boardcheck/BoardInput.h"
+
+#ifndef PAIRHOP_CONTENT_DIR
+#define PAIRHOP_CONTENT_DIR "content"
+#endif
+
+namespace ph {
+namespace {
+
+void Usage(std::ostream& out) {
+    out << "usage: boardcheck [--content DIR] [--draws N] [--seed N] [--limit N] [--traps] [input "
+           "...]\n"
+           "  input: a level scene of the build (Level05 or its number), a scene file (.json),\n"
+           "         or a file of boards in the notation (family, spacing, session ... end);\n"
+           "         none: every level scene of the build\n"
+           "  --draws N   draws of random-colour cells tried per session (default 256; every\n"
+           "              draw when there are fewer)\n"
+           "  --seed N    seed of those draws (default 1)\n"
+           "  --limit N   positions one search may expand before it gives up (default 4000000)\n"
+           "  --weight N  weigh the lower bound N times (1, the default, finds least moves;\n"
+           "              more finds a solution sooner; 0 searches depth first, as the hint\n"
+           "              button's search does)\n"
+           "  --traps     also count the first moves after which a session can no longer be\n"
+           "              cleared (a measure of how forgiving it is)\n"
+           "exit code: 0 every session can be cleared in every draw, 1 one cannot, 2 bad input\n";
+}
+
+int Run(int argc, char** argv) {
+    CheckOptions options;
+    std::string contentDir = PAIRHOP_CONTENT_DIR;
+    std::vector<std::string> inputs;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto number = [&](const char* what) -> long {
+            if (i + 1 >= argc) throw BadInput(a + " needs " + what);
+            std::string v = argv[++i];
+            if (v.empty() || v.find_first_not_of("0123456789") != std::string::npos || v.size() > 9)
+                throw BadInput(a + " needs " + what + ", got \"" + v + "\"");
+            return std::stol(v);
+        };
+        if (a == "--help" || a == "-h") {
+            Usage(std::cout);
+            return 0;
+        } else if (a == "--content") {
+            if (i + 1 >= argc) throw BadInput("--content needs a folder");
+            contentDir = argv[++i];
+        } else if (a == "--draws") {
+            options.draws = int(std::max(1L, number("a number of draws")));
+        } else if (a == "--seed") {
+            options.seed = unsigned(number("a seed"));
+        } else if (a == "--weight") {
+            options.weight = int(number("a weight"));
+        } else if (a == "--traps") {
+            options.traps = true;
+        } else if (a == "--limit") {
+            options.maxExpanded = size_t(std::max(1L, number("a number of positions")));
+        } else if (!a.empty() && a[0] == '-') {
+            throw BadInput("unknown option " + a + " (see --help)");
+        } else {
+            inputs.push_back(a);
+        }
+    }
+
+    RegisterAllTypes();
+    Log::SetEcho(false);
+    if (!Content::Open(contentDir))
+        throw BadInput("the content in " + contentDir + " has errors" + [] {
+            std::string text;
+            for (const auto& e : Content::errors())
+                text += "\n  " + e;
+            return text;
+        }());
+    const auto& scenes = Engine::Get().sceneNames();
+    std::vector<std::function<std::vector<NamedBoard>()>> jobs;
+    if (inputs.empty()) {
+        for (int i = 1; i < int(scenes.size()); ++i)
+            jobs.push_back([i] { return LevelOfBuild(i); });
+    }
+    for (const std::string& in : inputs) {
+        int index = -1;
+        if (in.find_first_not_of("0123456789") == std::string::npos && in.size() < 4)
+            index = std::stoi(in);
+        else
+            index = SceneManager::BuildIndexOf(in);
+        if (index >= 0 && index < int(scenes.size()))
+            jobs.push_back([index] { return LevelOfBuild(index); });
+        else if (in.size() > 5 && in.substr(in.size() - 5) == ".json")
+            jobs.push_back([in] { return LevelFile(in); });
+        else if (std::ifstream(in))
+            jobs.push_back([in] { return ReadBoardFile(in); });
+        else
+            throw BadInput(in + ": neither a scene of the build nor a file");
+    }
+
+    auto t0 = std::chrono::steady_clock::now();
+    int sessions = 0, failed = 0;
+    size_t positions = 0;
+    for (auto& job : jobs) {
+        for (const NamedBoard& nb : job()) {
+            SessionReport r = CheckSession(nb.name, nb.board, options);
+            std::cout << FormatReport(r);
+            ++sessions;
+            positions += r.positions;
+            if (!r.ok()) ++failed;
+        }
+    }
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    std::cout << sessions << " sessions, " << (sessions - failed) << " can be cleared"
+              << (failed ? ", " + std::to_string(failed) + " CANNOT" : std::string()) << "; "
+              << positions << " positions in " << seconds << " s\n";
+    Engine::Get().Reset();
+    Content::Close();
+    return failed ? 1 : 0;
+}
+
+}  // namespace
+}  // namespace ph
+
+int main(int argc, char** argv) {
+    try {
+        return ph::Run(argc, argv);
+    } catch (const ph::BadInput& e) {
+        std::cerr << "boardcheck: " << e.what() << "\n";
+        return 2;
+    }
+}
