@@ -56,8 +56,15 @@ void FrameRenderer::Present(int drawableWidth, int drawableHeight, const PixelRe
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, drawableWidth, drawableHeight);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // Only the bars beside a letterboxed picture need clearing: the copy covers the rest, and a
+    // software rasteriser pays for every pixel it clears.
+    const bool covers = viewport.x <= 0 && viewport.y <= 0 &&
+                        viewport.x + viewport.width >= drawableWidth &&
+                        viewport.y + viewport.height >= drawableHeight;
+    if (!covers) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer());
     glBlitFramebuffer(
         0, 0, frame_.width(), frame_.height(), viewport.x, viewport.y, viewport.x + viewport.width,

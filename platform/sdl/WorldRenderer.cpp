@@ -13,6 +13,8 @@
 namespace ph {
 namespace {
 
+constexpr long kTrianglesPerFlush = 4000;  // see DrawOpaque
+
 GLuint MaterialTexture(RenderContext& ctx, const Material* m) {
     return m && !m->texture.empty() ? ctx.textures.Named(m->texture) : 0;
 }
@@ -93,7 +95,16 @@ void DrawOpaque(RenderContext& ctx, const ViewState& view, const SceneSnapshot& 
     glCullFace(GL_BACK);
     ctx.meshProgram.Begin(view, scene.lighting);
     target.DrawToRims(true);
+    // A software rasteriser shades vertices and bins triangles on this thread and fills pixels on
+    // its own threads only once the work is handed over: handing it over every few thousand
+    // triangles lets the pixels of the first groups fill while the next ones are binned.
+    long unflushed = 0;
     for (const Group& g : groups) {
+        if (unflushed >= kTrianglesPerFlush) {
+            glFlush();
+            unflushed = 0;
+        }
+        unflushed += long(g.mesh->indexCount / 3) * long(g.instances.size());
         glFrontFace(g.mirrored ? GL_CCW : GL_CW);
         ctx.meshProgram.Draw(*g.mesh, g.instances.data(), g.instances.size(), g.texture, true,
                              g.look);
