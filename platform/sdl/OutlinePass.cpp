@@ -7,6 +7,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/render/Outline.h"
+#include "platform/sdl/RectCover.h"
 
 namespace ph {
 namespace {
@@ -174,20 +175,25 @@ void OutlinePass::Draw(RenderContext& ctx, const ViewState& view, const SceneSna
     }
     struct Layer {
         float radius = 0;
-        std::vector<Vector2> corners;  // two triangles per shape
+        std::vector<PixelRect> areas;  // each shape's, grown by its rim
+        std::vector<Vector2> corners;  // two triangles per rectangle
     };
     std::map<int, Layer> byLayer;
     for (const auto& [outline, shape] : shapes) {
         if (shape.area.empty()) continue;
         Layer& l = byLayer[shape.layer];
         l.radius = std::max(l.radius, shape.radius);
-        float g = std::ceil(shape.radius) + 1;
-        Vector2 lo(float(shape.area.x) - g, float(shape.area.y) - g);
-        Vector2 hi(float(shape.area.x + shape.area.width) + g,
-                   float(shape.area.y + shape.area.height) + g);
-        l.corners.insert(l.corners.end(), {lo, {hi.x, lo.y}, hi, lo, hi, {lo.x, hi.y}});
+        int g = int(std::ceil(shape.radius)) + 1;
+        l.areas.push_back({shape.area.x - g, shape.area.y - g, shape.area.width + 2 * g,
+                           shape.area.height + 2 * g});
     }
     if (byLayer.empty()) return;
+    // Figures side by side have overlapping areas: each pixel is looked at once.
+    for (auto& [layer, l] : byLayer)
+        for (const PixelRect& r : DisjointCover(l.areas)) {
+            Vector2 lo(float(r.x), float(r.y)), hi(float(r.x + r.width), float(r.y + r.height));
+            l.corners.insert(l.corners.end(), {lo, {hi.x, lo.y}, hi, lo, hi, {lo.x, hi.y}});
+        }
 
     target.Bind();
     glDisable(GL_DEPTH_TEST);
