@@ -16,7 +16,7 @@ void FrameRenderer::Render(int width, int height, float pixelDensity) {
     ctx_.batch.ResetStats();
     ctx_.meshProgram.ResetStats();
     scene_.Collect();
-    if (!frame_.Ensure(width, height, true)) return;
+    if (!frame_.Ensure(width, height, true, true)) return;
     ctx_.Mark("scene snapshot");
 
     std::vector<Camera*> cameras = Camera::allCameras();
@@ -40,7 +40,7 @@ void FrameRenderer::Render(int width, int height, float pixelDensity) {
     for (Camera* camera : cameras)
         if (!camera->targetTexture) world_.Draw(ctx_, *camera, scene_, frame_);
     frame_.Bind();
-    ui_.Draw(ctx_, width, height);
+    ui_.Draw(ctx_, width, height, frame_.flipped());
     ctx_.Mark("ui");
     drawCalls_ = ctx_.batch.drawCalls() + ctx_.meshProgram.drawCalls();
     meshTriangles_ = ctx_.meshProgram.triangles();
@@ -66,9 +66,12 @@ void FrameRenderer::Present(int drawableWidth, int drawableHeight, const PixelRe
         glClear(GL_COLOR_BUFFER_BIT);
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer());
+    // The picture is stored top row first, as the window is: its rows are copied over as they
+    // are, which a software rasteriser does as one memory copy when the sizes agree.
+    const int top = frame_.flipped() ? frame_.height() : 0;
     glBlitFramebuffer(
-        0, 0, frame_.width(), frame_.height(), viewport.x, viewport.y, viewport.x + viewport.width,
-        viewport.y + viewport.height, GL_COLOR_BUFFER_BIT,
+        0, top, frame_.width(), frame_.height() - top, viewport.x, viewport.y,
+        viewport.x + viewport.width, viewport.y + viewport.height, GL_COLOR_BUFFER_BIT,
         frame_.width() == viewport.width && frame_.height() == viewport.height ? GL_NEAREST
                                                                                : GL_LINEAR);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

@@ -16,7 +16,10 @@ class RenderTarget {
     ~RenderTarget() { Release(); }
 
     // Makes (or remakes, when the size changed) the target; false when the driver refuses it.
-    bool Ensure(int width, int height, bool withDepth);
+    // A target `forWindow` is the picture that is copied into the window: it keeps the window's
+    // byte order and its rows top first, as the window does, so the copy moves memory and
+    // converts nothing. Whatever draws into it turns its picture upside down (flipped()).
+    bool Ensure(int width, int height, bool withDepth, bool forWindow = false);
     // Gives every GL object back.
     void Release();
 
@@ -32,6 +35,8 @@ class RenderTarget {
     const GlTexture& rims() const { return rims_; }
     int width() const { return color_.width(); }
     int height() const { return color_.height(); }
+    // The rows are stored top first: drawing turns y over (see Ensure).
+    bool flipped() const { return flipped_; }
 
     // The colour pixels as RGBA rows, top row first (for PNG files and pixel checks).
     std::vector<unsigned char> ReadPixels() const;
@@ -44,6 +49,7 @@ class RenderTarget {
     GlTexture color_;
     GlTexture rims_;
     GLuint depth_ = 0;
+    bool flipped_ = false;
 };
 
 }  // namespace ph

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
@@ -105,12 +107,12 @@ void DrawOpaque(RenderContext& ctx, const ViewState& view, const SceneSnapshot& 
             unflushed = 0;
         }
         unflushed += long(g.mesh->indexCount / 3) * long(g.instances.size());
-        glFrontFace(g.mirrored ? GL_CCW : GL_CW);
+        glFrontFace(view.FrontFace(g.mirrored));
         ctx.meshProgram.Draw(*g.mesh, g.instances.data(), g.instances.size(), g.texture, true,
                              g.look);
     }
     target.DrawToRims(false);
-    glFrontFace(GL_CW);
+    glFrontFace(view.FrontFace());
     glDisable(GL_CULL_FACE);
 }
 
@@ -144,11 +146,11 @@ void DrawBlendedMesh(RenderContext& ctx, const ViewState& view, const SceneSnaps
     ctx.batch.Flush();
     ctx.meshProgram.Begin(view, scene.lighting);
     glEnable(GL_CULL_FACE);
-    glFrontFace(MeshProgram::Mirrors(item.model) ? GL_CCW : GL_CW);
+    glFrontFace(view.FrontFace(MeshProgram::Mirrors(item.model)));
     MeshInstance one = MeshProgram::Instance(item.model, item.material);
     ctx.meshProgram.Draw(*gpu, &one, 1, texture, false,
                          MeshProgram::LookOf(item.material, texture));
-    glFrontFace(GL_CW);
+    glFrontFace(view.FrontFace());
     glDisable(GL_CULL_FACE);
 }
 
@@ -192,10 +194,12 @@ bool WorldRenderer::Init(std::string& error) {
     return outlines_.Init(error);
 }
 
-ViewState WorldRenderer::ViewOf(const Camera& camera, int width, int height) {
+ViewState WorldRenderer::ViewOf(const Camera& camera, int width, int height, bool flipped) {
     ViewState v;
     v.view = camera.viewMatrix();
     v.projection = camera.projectionMatrix();
+    if (flipped) v.projection = glm::scale(Matrix4(1), Vector3(1, -1, 1)) * v.projection;
+    v.flipped = flipped;
     v.viewProjection = v.projection * v.view;
     v.eye = camera.transform().position();
     v.forward = math::Normalized(camera.transform().forward());
@@ -208,7 +212,7 @@ ViewState WorldRenderer::ViewOf(const Camera& camera, int width, int height) {
 
 void WorldRenderer::Draw(RenderContext& ctx, const Camera& camera, const SceneSnapshot& scene,
                          RenderTarget& target) {
-    ViewState view = ViewOf(camera, target.width(), target.height());
+    ViewState view = ViewOf(camera, target.width(), target.height(), target.flipped());
     LayerMask mask = camera.cullingMask;
     ClearFor(camera, target);
     ctx.Mark("clear");
