@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 namespace ph {
 
 namespace {
@@ -28,6 +30,10 @@ struct KeepBinding {
 };
 
 }  // namespace
+
+Matrix4 UpsideDown() {
+    return glm::scale(Matrix4(1), Vector3(1, -1, 1));
+}
 
 bool RenderTarget::Ensure(int width, int height, bool withDepth, bool forWindow) {
     width = width > 0 ? width : 1;

@@ -1,9 +1,15 @@
 #pragma once
 #include <vector>
 
+#include "platform/core/Math.h"
 #include "platform/sdl/GlTexture.h"
 
 namespace ph {
+
+// What turns a projection's picture upside down, for a target stored top row first
+// (RenderTarget::flipped). Edges lying exactly on pixel centres then fill the pixel on their other
+// side: such an edge may sit one pixel off where it sits in an upright picture.
+Matrix4 UpsideDown();
 
 // An offscreen picture: a colour texture and, when asked for, a depth texture and a rim buffer
 // (which outline, if any, each pixel's surface wears; see OutlinePass), bound together as a

@@ -36,8 +36,8 @@ void UiRenderer::Draw(RenderContext& ctx, int width, int height, bool flipped) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    const float bottom = flipped ? float(height) : 0.0f;
-    ctx.batch.Begin(glm::ortho(0.0f, float(width), bottom, float(height) - bottom, -1.0f, 1.0f));
+    Matrix4 projection = glm::ortho(0.0f, float(width), 0.0f, float(height), -1.0f, 1.0f);
+    ctx.batch.Begin(flipped ? UpsideDown() * projection : projection);
     const TypeInfo& imageType = Image::StaticType();
     const TypeInfo& rawType = RawImage::StaticType();
     const TypeInfo& textType = Text::StaticType();

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
@@ -198,7 +196,7 @@ ViewState WorldRenderer::ViewOf(const Camera& camera, int width, int height, boo
     ViewState v;
     v.view = camera.viewMatrix();
     v.projection = camera.projectionMatrix();
-    if (flipped) v.projection = glm::scale(Matrix4(1), Vector3(1, -1, 1)) * v.projection;
+    if (flipped) v.projection = UpsideDown() * v.projection;
     v.flipped = flipped;
     v.viewProjection = v.projection * v.view;
     v.eye = camera.transform().position();
