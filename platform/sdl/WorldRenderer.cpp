@@ -31,11 +31,27 @@ struct Blended {
 };
 
 // Clears the target as the camera says; each camera starts with no outlines of its own (draw
-// buffer 1 only exists while the rims are drawn to).
+// buffer 1 only exists while the rims are drawn to). With a rim buffer, everything is cleared
+// through the framebuffer the opaque pass draws with, so a software rasteriser clears each tile
+// as it draws it, in one go, instead of going over the whole picture once per framebuffer.
 void ClearFor(const Camera& camera, RenderTarget& target) {
     target.Bind();
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
+    if (target.rims().id()) {
+        target.DrawToRims(true);
+        const GLfloat none[4] = {0, 0, 0, 0};
+        const GLfloat far = 1;
+        Color c = camera.backgroundColor;
+        const GLfloat background[4] = {c.r, c.g, c.b, c.a};
+        if (camera.clearFlags == CameraClearFlags::SolidColor)
+            glClearBufferfv(GL_COLOR, 0, background);
+        if (camera.clearFlags == CameraClearFlags::SolidColor ||
+            camera.clearFlags == CameraClearFlags::Depth)
+            glClearBufferfv(GL_DEPTH, 0, &far);
+        glClearBufferfv(GL_COLOR, 1, none);
+        return;  // the opaque pass carries on drawing here
+    }
     if (camera.clearFlags == CameraClearFlags::SolidColor) {
         Color c = camera.backgroundColor;
         glClearColor(c.r, c.g, c.b, c.a);
@@ -44,12 +60,6 @@ void ClearFor(const Camera& camera, RenderTarget& target) {
     } else if (camera.clearFlags == CameraClearFlags::Depth) {
         GlClearDepth(1);
         glClear(GL_DEPTH_BUFFER_BIT);
-    }
-    if (target.rims().id()) {
-        const GLfloat none[4] = {0, 0, 0, 0};
-        target.DrawToRims(true);
-        glClearBufferfv(GL_COLOR, 1, none);
-        target.DrawToRims(false);
     }
 }
 
