@@ -74,6 +74,7 @@ void DrawOpaque(RenderContext& ctx, const ViewState& view, const SceneSnapshot& 
         MeshLook look;
         bool mirrored;
         std::vector<MeshInstance> instances;
+        float depth = 0;  // summed eye-space z of the instances (more negative is farther)
     };
     std::vector<Group> groups;
     std::unordered_map<uint64_t, size_t> groupOf;
@@ -95,9 +96,15 @@ void DrawOpaque(RenderContext& ctx, const ViewState& view, const SceneSnapshot& 
         if (added) groups.push_back({gpu, texture, look, mirrored, {}});
         Vector4 rim =
             item.outline ? OutlinePass::RimCode(*item.outline, ctx.pixelDensity) : Vector4(0);
-        groups[it->second].instances.push_back(
-            MeshProgram::Instance(item.model, item.material, {1, 1, 1, 1}, rim));
+        Group& g = groups[it->second];
+        g.instances.push_back(MeshProgram::Instance(item.model, item.material, {1, 1, 1, 1}, rim));
+        g.depth += (view.view * Vector4(item.center, 1)).z;
     }
+    // Nearest groups first (the figures before the board under them): pixels a nearer surface
+    // already covers fail the depth test before they are shaded or written.
+    std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) {
+        return a.depth / float(a.instances.size()) > b.depth / float(b.instances.size());
+    });
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
