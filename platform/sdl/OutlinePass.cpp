@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
+#include <memory>
 
-#include <glm/gtc/type_ptr.hpp>
-
+#include "platform/core/Log.h"
 #include "platform/render/Outline.h"
 #include "platform/sdl/RectCover.h"
 
@@ -24,33 +25,45 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(
+// Wider rims have a program per set of probes, written out probe by probe: a software
+// rasteriser runs a loop's bookkeeping for every pixel, and most pixels round a shape find
+// nothing and would run the loop to its end. The probes are tested from the outermost in, each hit
+// replacing the last, so the innermost hit wins, as the first hit of a loop from the inside out
+// would. A rim code is compared as it is stored, times 255: on layer L (base (L + 1) x 32) with a
+// width of at least w it lies in [base + w, base + 31].
+std::string WideFragment(const std::vector<Vector3>& probes) {
+    std::string s = R"(
 uniform sampler2D uRims;
-uniform int uLayer;
-uniform int uProbeCount;
-uniform vec3 uProbes[48];  // pixel offset, and its distance
+uniform float uBase;
 layout(location = 0) out vec4 fragColor;
-int LayerOf(float a) {
-    return int(floor(a * 255.0 + 0.5)) / 32 - 1;
-}
-float WidthOf(float a) {
-    return mod(floor(a * 255.0 + 0.5), 32.0);
-}
 void main() {
     ivec2 p = ivec2(gl_FragCoord.xy);
     ivec2 last = textureSize(uRims, 0) - 1;
-    if (LayerOf(texelFetch(uRims, p, 0).a) >= uLayer) discard;
-    for (int i = 0; i < uProbeCount; ++i) {
-        vec3 probe = uProbes[i];
-        vec4 q = texelFetch(uRims, clamp(p + ivec2(probe.xy), ivec2(0), last), 0);
-        if (LayerOf(q.a) == uLayer && probe.z <= WidthOf(q.a) + 0.5) {
-            fragColor = vec4(q.rgb, 1.0);
-            return;
-        }
+    if (texelFetch(uRims, p, 0).a * 255.0 >= uBase - 0.5) discard;
+    float top = uBase + 31.5;
+    bool found = false;
+    vec3 color = vec3(0.0);
+    vec4 q;
+    float c;
+)";
+    char line[256];
+    for (size_t i = probes.size(); i-- > 0;) {
+        const Vector3& probe = probes[i];
+        // The loop's test was distance <= width + 0.5 for a whole width.
+        int least = int(std::ceil(probe.z - 0.5f));
+        std::snprintf(line, sizeof line,
+                      "    q = texelFetch(uRims, clamp(p + ivec2(%d, %d), ivec2(0), last), 0);\n"
+                      "    c = q.a * 255.0;\n"
+                      "    if (c >= uBase + %.1f && c < top) { found = true; color = q.rgb; }\n",
+                      int(probe.x), int(probe.y), double(least) - 0.5);
+        s += line;
     }
-    discard;
+    s += R"(    if (!found) discard;
+    fragColor = vec4(color, 1.0);
 }
 )";
+    return s;
+}
 
 // Thin rims (four probes) have a program of their own, written out without the probe loop: a
 // software rasteriser runs the loop's bookkeeping for every pixel, and the resting rim of every
@@ -125,18 +138,30 @@ std::vector<Vector3> OutlinePass::Probes(float radius) {
     return out;
 }
 
+const OutlinePass::Wide* OutlinePass::WideFor(float radius, const std::vector<Vector3>& probes) {
+    auto it = wide_.find(int(radius));
+    if (it != wide_.end()) return it->second.get();
+    auto wide = std::make_unique<Wide>();
+    std::string error;
+    const std::string name = "outline " + std::to_string(int(radius)) + " px";
+    if (!wide->program.Build(name, kVertex, WideFragment(probes), error)) {
+        Log::Error("Outlines of " + std::to_string(int(radius)) +
+                   " pixels are not drawn: " + error);
+        wide.reset();  // remembered, so the error is told once
+    } else {
+        wide->viewport = wide->program.Uniform("uViewport");
+        wide->rims = wide->program.Uniform("uRims");
+        wide->base = wide->program.Uniform("uBase");
+    }
+    return (wide_[int(radius)] = std::move(wide)).get();
+}
+
 OutlinePass::~OutlinePass() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
 }
 
 bool OutlinePass::Init(std::string& error) {
-    if (!program_.Build("outline", kVertex, kFragment, error)) return false;
-    viewport_ = program_.Uniform("uViewport");
-    rims_ = program_.Uniform("uRims");
-    layer_ = program_.Uniform("uLayer");
-    probes_ = program_.Uniform("uProbes");
-    probeCount_ = program_.Uniform("uProbeCount");
     if (!thin_.Build("thin outline", kVertex, kThinFragment, error)) return false;
     thinViewport_ = thin_.Uniform("uViewport");
     thinRims_ = thin_.Uniform("uRims");
@@ -214,12 +239,12 @@ void OutlinePass::Draw(RenderContext& ctx, const ViewState& view, const SceneSna
             ShaderProgram::Set(thinLayer_, layer);
             ShaderProgram::Set(thinRadius_, int(probes[0].z));
         } else {
-            program_.Use();
-            ShaderProgram::Set(viewport_, viewport);
-            ShaderProgram::Set(rims_, 0);
-            ShaderProgram::Set(layer_, layer);
-            ShaderProgram::Set(probeCount_, int(probes.size()));
-            glUniform3fv(probes_, GLsizei(probes.size()), glm::value_ptr(probes[0]));
+            const Wide* wide = WideFor(l.radius, probes);
+            if (!wide) continue;
+            wide->program.Use();
+            ShaderProgram::Set(wide->viewport, viewport);
+            ShaderProgram::Set(wide->rims, 0);
+            ShaderProgram::Set(wide->base, float((layer + 1) * 32));
         }
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(l.corners.size() * sizeof(Vector2)),
                      l.corners.data(), GL_STREAM_DRAW);

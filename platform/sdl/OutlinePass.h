@@ -1,4 +1,6 @@
 #pragma once
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,8 +45,15 @@ class OutlinePass {
     static std::vector<Vector3> Probes(float radius);
 
   private:
-    ShaderProgram program_;
-    GLint viewport_ = -1, rims_ = -1, layer_ = -1, probes_ = -1, probeCount_ = -1;
+    // The program of rims wider than thin ones, for one rim radius and its probes.
+    struct Wide {
+        ShaderProgram program;
+        GLint viewport = -1, rims = -1, base = -1;
+    };
+    // Made the first time a rim of that radius is drawn; null when the driver refused it.
+    const Wide* WideFor(float radius, const std::vector<Vector3>& probes);
+
+    std::map<int, std::unique_ptr<Wide>> wide_;  // by rim radius in pixels
     ShaderProgram thin_;
     GLint thinViewport_ = -1, thinRims_ = -1, thinLayer_ = -1, thinRadius_ = -1;
     GLuint vao_ = 0, vbo_ = 0;
