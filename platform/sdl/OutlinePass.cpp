@@ -25,13 +25,13 @@ void main() {
 }
 )";
 
-// Wider rims have a program per set of probes, written out probe by probe: a software
-// rasteriser runs a loop's bookkeeping for every pixel, and most pixels round a shape find
-// nothing and would run the loop to its end. The probes are tested from the outermost in, each hit
-// replacing the last, so the innermost hit wins, as the first hit of a loop from the inside out
-// would. A rim code is compared as it is stored, times 255: on layer L (base (L + 1) x 32) with a
-// width of at least w it lies in [base + w, base + 31].
-std::string WideFragment(const std::vector<Vector3>& probes) {
+// Each rim radius has a program of its own with its probes written out one by one: a software
+// rasteriser runs a loop's bookkeeping, and both sides of every branch, for every pixel, and most
+// pixels round a shape find nothing and would run a loop over the probes to its end. The probes are
+// tested from the outermost in, each hit replacing the last, so the innermost hit wins, as the
+// first hit of a loop from the inside out would. A rim code is compared as it is stored, times 255:
+// on layer L (base (L + 1) x 32) with a width of at least w it lies in [base + w, base + 31].
+std::string RimFragment(const std::vector<Vector3>& probes) {
     std::string s = R"(
 uniform sampler2D uRims;
 uniform float uBase;
@@ -64,35 +64,6 @@ void main() {
 )";
     return s;
 }
-
-// Thin rims (four probes) have a program of their own, written out without the probe loop: a
-// software rasteriser runs the loop's bookkeeping for every pixel, and the resting rim of every
-// figure is thin.
-const char* kThinFragment = R"(
-uniform sampler2D uRims;
-uniform int uLayer;
-uniform int uRadius;
-layout(location = 0) out vec4 fragColor;
-int LayerOf(float a) {
-    return int(floor(a * 255.0 + 0.5)) / 32 - 1;
-}
-// A neighbour of this layer whose own rim reaches this far.
-bool Reaches(vec4 q) {
-    float code = floor(q.a * 255.0 + 0.5);
-    return int(code) / 32 - 1 == uLayer && float(uRadius) <= mod(code, 32.0) + 0.5;
-}
-void main() {
-    ivec2 p = ivec2(gl_FragCoord.xy);
-    ivec2 last = textureSize(uRims, 0) - 1;
-    if (LayerOf(texelFetch(uRims, p, 0).a) >= uLayer) discard;
-    vec4 q = texelFetch(uRims, clamp(p + ivec2(uRadius, 0), ivec2(0), last), 0);
-    if (!Reaches(q)) q = texelFetch(uRims, clamp(p + ivec2(0, uRadius), ivec2(0), last), 0);
-    if (!Reaches(q)) q = texelFetch(uRims, clamp(p - ivec2(uRadius, 0), ivec2(0), last), 0);
-    if (!Reaches(q)) q = texelFetch(uRims, clamp(p - ivec2(0, uRadius), ivec2(0), last), 0);
-    if (!Reaches(q)) discard;
-    fragColor = vec4(q.rgb, 1.0);
-}
-)";
 
 PixelRect Union(const PixelRect& a, const PixelRect& b) {
     if (a.empty()) return b;
@@ -138,13 +109,13 @@ std::vector<Vector3> OutlinePass::Probes(float radius) {
     return out;
 }
 
-const OutlinePass::Wide* OutlinePass::WideFor(float radius, const std::vector<Vector3>& probes) {
-    auto it = wide_.find(int(radius));
-    if (it != wide_.end()) return it->second.get();
-    auto wide = std::make_unique<Wide>();
+const OutlinePass::RimProgram* OutlinePass::ProgramFor(float radius) {
+    auto it = programs_.find(int(radius));
+    if (it != programs_.end()) return it->second.get();
+    auto wide = std::make_unique<RimProgram>();
     std::string error;
     const std::string name = "outline " + std::to_string(int(radius)) + " px";
-    if (!wide->program.Build(name, kVertex, WideFragment(probes), error)) {
+    if (!wide->program.Build(name, kVertex, RimFragment(Probes(radius)), error)) {
         Log::Error("Outlines of " + std::to_string(int(radius)) +
                    " pixels are not drawn: " + error);
         wide.reset();  // remembered, so the error is told once
@@ -153,7 +124,7 @@ const OutlinePass::Wide* OutlinePass::WideFor(float radius, const std::vector<Ve
         wide->rims = wide->program.Uniform("uRims");
         wide->base = wide->program.Uniform("uBase");
     }
-    return (wide_[int(radius)] = std::move(wide)).get();
+    return (programs_[int(radius)] = std::move(wide)).get();
 }
 
 OutlinePass::~OutlinePass() {
@@ -161,12 +132,7 @@ OutlinePass::~OutlinePass() {
     if (vbo_) glDeleteBuffers(1, &vbo_);
 }
 
-bool OutlinePass::Init(std::string& error) {
-    if (!thin_.Build("thin outline", kVertex, kThinFragment, error)) return false;
-    thinViewport_ = thin_.Uniform("uViewport");
-    thinRims_ = thin_.Uniform("uRims");
-    thinLayer_ = thin_.Uniform("uLayer");
-    thinRadius_ = thin_.Uniform("uRadius");
+bool OutlinePass::Init(std::string& /*error*/) {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -231,21 +197,12 @@ void OutlinePass::Draw(RenderContext& ctx, const ViewState& view, const SceneSna
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     for (const auto& [layer, l] : byLayer) {
-        std::vector<Vector3> probes = Probes(l.radius);
-        if (probes.size() == 4) {
-            thin_.Use();
-            ShaderProgram::Set(thinViewport_, viewport);
-            ShaderProgram::Set(thinRims_, 0);
-            ShaderProgram::Set(thinLayer_, layer);
-            ShaderProgram::Set(thinRadius_, int(probes[0].z));
-        } else {
-            const Wide* wide = WideFor(l.radius, probes);
-            if (!wide) continue;
-            wide->program.Use();
-            ShaderProgram::Set(wide->viewport, viewport);
-            ShaderProgram::Set(wide->rims, 0);
-            ShaderProgram::Set(wide->base, float((layer + 1) * 32));
-        }
+        const RimProgram* rim = ProgramFor(l.radius);
+        if (!rim) continue;
+        rim->program.Use();
+        ShaderProgram::Set(rim->viewport, viewport);
+        ShaderProgram::Set(rim->rims, 0);
+        ShaderProgram::Set(rim->base, float((layer + 1) * 32));
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(l.corners.size() * sizeof(Vector2)),
                      l.corners.data(), GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, GLsizei(l.corners.size()));

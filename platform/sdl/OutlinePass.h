@@ -32,6 +32,8 @@ class OutlinePass {
     OutlinePass& operator=(const OutlinePass&) = delete;
     ~OutlinePass();
 
+    // The pass's vertex buffer; its programs are made per rim radius when first drawn, so
+    // nothing here fails today.
     bool Init(std::string& error);
     void Draw(RenderContext& ctx, const ViewState& view, const SceneSnapshot& scene, LayerMask mask,
               RenderTarget& target);
@@ -45,17 +47,15 @@ class OutlinePass {
     static std::vector<Vector3> Probes(float radius);
 
   private:
-    // The program of rims wider than thin ones, for one rim radius and its probes.
-    struct Wide {
+    // The program that draws rims of one radius, with its probes written out.
+    struct RimProgram {
         ShaderProgram program;
         GLint viewport = -1, rims = -1, base = -1;
     };
     // Made the first time a rim of that radius is drawn; null when the driver refused it.
-    const Wide* WideFor(float radius, const std::vector<Vector3>& probes);
+    const RimProgram* ProgramFor(float radius);
 
-    std::map<int, std::unique_ptr<Wide>> wide_;  // by rim radius in pixels
-    ShaderProgram thin_;
-    GLint thinViewport_ = -1, thinRims_ = -1, thinLayer_ = -1, thinRadius_ = -1;
+    std::map<int, std::unique_ptr<RimProgram>> programs_;  // by rim radius in pixels
     GLuint vao_ = 0, vbo_ = 0;
 };
 
