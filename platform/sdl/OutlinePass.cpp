@@ -112,19 +112,19 @@ std::vector<Vector3> OutlinePass::Probes(float radius) {
 const OutlinePass::RimProgram* OutlinePass::ProgramFor(float radius) {
     auto it = programs_.find(int(radius));
     if (it != programs_.end()) return it->second.get();
-    auto wide = std::make_unique<RimProgram>();
+    auto made = std::make_unique<RimProgram>();
     std::string error;
     const std::string name = "outline " + std::to_string(int(radius)) + " px";
-    if (!wide->program.Build(name, kVertex, RimFragment(Probes(radius)), error)) {
+    if (!made->program.Build(name, kVertex, RimFragment(Probes(radius)), error)) {
         Log::Error("Outlines of " + std::to_string(int(radius)) +
                    " pixels are not drawn: " + error);
-        wide.reset();  // remembered, so the error is told once
+        made.reset();  // remembered, so the error is told once
     } else {
-        wide->viewport = wide->program.Uniform("uViewport");
-        wide->rims = wide->program.Uniform("uRims");
-        wide->base = wide->program.Uniform("uBase");
+        made->viewport = made->program.Uniform("uViewport");
+        made->rims = made->program.Uniform("uRims");
+        made->base = made->program.Uniform("uBase");
     }
-    return (programs_[int(radius)] = std::move(wide)).get();
+    return (programs_[int(radius)] = std::move(made)).get();
 }
 
 OutlinePass::~OutlinePass() {
