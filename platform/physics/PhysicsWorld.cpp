@@ -100,6 +100,7 @@ struct PhysicsWorld::Bullet {
 
 struct PhysicsWorld::ColliderEntry {
     Collider* collider = nullptr;
+    const Transform* transform = nullptr;  // the collider's, kept at hand for the sync
     Handle handle;
     uint32_t seq = 0;
     std::unique_ptr<btCollisionObject> object;
@@ -112,6 +113,13 @@ struct PhysicsWorld::ColliderEntry {
     Vector3 position{0, 0, 0};
     Quaternion rotation{1, 0, 0, 0};
     bool reportedInvalid = false;
+    // What the last full sync read: the Transform's world stamp, the collider's own shape
+    // fields and the bodies' version. While all are the same nothing can have changed, so a
+    // board of resting colliders costs one comparison each per sync.
+    uint64_t placedStamp = 0;
+    Vector3 center{0, 0, 0};
+    Vector3 size{0, 0, 0};
+    uint32_t bodiesVersion = 0;
 };
 
 struct PhysicsWorld::BodyEntry {
@@ -191,6 +199,7 @@ void PhysicsWorld::Add(Collider& c) {
     if (c.inWorld_) return;
     auto e = std::make_unique<ColliderEntry>();
     e->collider = &c;
+    e->transform = &c.transform();
     e->handle = c.handle();
     e->seq = nextSeq_++;
     e->object = std::make_unique<btCollisionObject>();
@@ -218,6 +227,7 @@ void PhysicsWorld::Add(Rigidbody& b) {
     e->body = &b;
     b.inWorld_ = true;
     bodies_.push_back(std::move(e));
+    ++bodiesVersion_;
 }
 
 void PhysicsWorld::Remove(Rigidbody& b) {
@@ -228,6 +238,7 @@ void PhysicsWorld::Remove(Rigidbody& b) {
     if (it == bodies_.end()) return;
     Leave(**it);
     bodies_.erase(it);
+    ++bodiesVersion_;
 }
 
 void PhysicsWorld::Leave(ColliderEntry& e) {
@@ -245,11 +256,16 @@ void PhysicsWorld::Leave(BodyEntry& e) {
 // ---- Sync ---------------------------------------------------------------------------------
 
 void PhysicsWorld::Sync(bool applyForces) {
+    // Nothing moves a Transform while the world reads them, so each placement is checked once.
+    Transform::StillScope still;
     // Colliders first: a body's shape is made of the colliders that are in place.
-    bodyObjects_.clear();
-    for (auto& e : bodies_)
-        bodyObjects_.push_back(&e->body->gameObject());
-    std::sort(bodyObjects_.begin(), bodyObjects_.end());
+    if (bodyObjectsVersion_ != bodiesVersion_) {
+        bodyObjects_.clear();
+        for (auto& e : bodies_)
+            bodyObjects_.push_back(&e->body->gameObject());
+        std::sort(bodyObjects_.begin(), bodyObjects_.end());
+        bodyObjectsVersion_ = bodiesVersion_;
+    }
     for (auto& e : colliders_)
         SyncCollider(*e);
     for (auto& e : bodies_)
@@ -258,6 +274,12 @@ void PhysicsWorld::Sync(bool applyForces) {
 
 void PhysicsWorld::SyncCollider(ColliderEntry& e) {
     Collider& c = *e.collider;
+    const uint64_t stamp = e.transform->worldStamp();
+    const Vector3 size = c.localSize();
+    if (stamp == e.placedStamp && c.isTrigger == e.trigger && c.center == e.center &&
+        size == e.size && e.bodiesVersion == bodiesVersion_)
+        return;
+    e.placedStamp = 0;  // set again below once the collider is in place
     ColliderShape shape = c.worldShape();
     Vector3 position = c.worldCenter();
     Quaternion rotation = c.transform().rotation();
@@ -312,6 +334,10 @@ void PhysicsWorld::SyncCollider(ColliderEntry& e) {
         e.rotation = rotation;
         e.dirty = true;
     }
+    e.placedStamp = stamp;
+    e.center = c.center;
+    e.size = size;
+    e.bodiesVersion = bodiesVersion_;
 }
 
 void PhysicsWorld::SyncBody(BodyEntry& e, bool applyForces) {
@@ -459,8 +485,9 @@ void PhysicsWorld::ApplyForces(BodyEntry& e) {
 
 // ---- Stepping -----------------------------------------------------------------------------
 
-void PhysicsWorld::Simulate(float dt) {
-    if (bodies_.empty() || !(dt > 0)) return;
+bool PhysicsWorld::Simulate(float dt) {
+    if (bodies_.empty() || !(dt > 0)) return false;
+    bool moved = false;
     bt_->world.stepSimulation(dt, 0);
     for (auto& e : bodies_) {
         if (!e->rb || e->kinematic) continue;
@@ -474,7 +501,9 @@ void PhysicsWorld::Simulate(float dt) {
         e->rotation = t.rotation();
         rb.velocity = e->velocity = FromBt(e->rb->getLinearVelocity());
         rb.angularVelocity = e->angularVelocity = FromBt(e->rb->getAngularVelocity());
+        moved = true;
     }
+    return moved;
 }
 
 namespace {
