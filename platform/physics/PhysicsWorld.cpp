@@ -28,6 +28,8 @@ constexpr int kQueryGroups = kStaticGroup | kTriggerGroup | kAttachedGroup;
 // side, a figure standing on a tile's top) do not flicker in and out of contact.
 constexpr btScalar kTouchSlop = 1e-4f;
 constexpr float kMinMass = 1e-3f;
+// The user index of a trigger's collision object (0 for solid ones), for the contact tests.
+constexpr int kTriggerMark = 1;
 
 PhysicsWorld* g_world = nullptr;
 
@@ -297,6 +299,7 @@ void PhysicsWorld::SyncCollider(ColliderEntry& e) {
     e.reportedInvalid = false;
     if (c.isTrigger != e.trigger) {
         e.trigger = c.isTrigger;
+        e.object->setUserIndex(e.trigger ? kTriggerMark : 0);
         e.dirty = true;
     }
 
@@ -508,14 +511,21 @@ bool PhysicsWorld::Simulate(float dt) {
 
 namespace {
 
-// Gathers the colliders a trigger overlaps, by their registration numbers.
+// Gathers the colliders a collider overlaps. Only contacts with a trigger count, so a solid
+// collider looks at triggers alone: the solid neighbours of a board's tiles, laid side by side,
+// are never tested shape against shape.
 struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* self;
+    bool triggersOnly;
     std::vector<const btCollisionObject*> found;
 
-    explicit OverlapCollector(const btCollisionObject* s) : self(s) {}
+    OverlapCollector(const btCollisionObject* s, bool onlyTriggers)
+        : self(s), triggersOnly(onlyTriggers) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return (proxy->m_collisionFilterGroup & kQueryGroups) != 0;
+        if ((proxy->m_collisionFilterGroup & kQueryGroups) == 0) return false;
+        return !triggersOnly ||
+               static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex() ==
+                   kTriggerMark;
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
@@ -538,7 +548,7 @@ std::vector<TriggerPair> PhysicsWorld::FindNewTriggerContacts() {
         if (!FindBySeq(p.first)->dirty && !FindBySeq(p.second)->dirty) now.push_back(p);
     for (auto& e : colliders_) {
         if (!e->dirty || e->role == Role::None) continue;
-        OverlapCollector cb(e->object.get());
+        OverlapCollector cb(e->object.get(), !e->trigger);
         bt_->world.contactTest(e->object.get(), cb);
         const GameObject* own = &e->collider->gameObject();
         for (const btCollisionObject* o : cb.found) {
