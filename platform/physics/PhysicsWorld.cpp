@@ -178,6 +178,10 @@ void PhysicsWorld::Drop() {
 PhysicsWorld::PhysicsWorld() : bt_(std::make_unique<Bullet>()) {
     // Static objects are refreshed by Sync when they move; only moving bodies need Bullet's pass.
     bt_->world.setForceUpdateAllAabbs(false);
+    // Pairs of bounds are for the solver alone (contact tests and rays search the tree), so the
+    // broadphase finds them at a step rather than at every collider added or moved: a board
+    // coming in or sliding away costs no pair search when no body is there to need one.
+    bt_->broadphase.m_deferedcollide = true;
     bt_->world.setGravity(btVector3(0, 0, 0));  // each body gets its own, see SyncBody
     bt_->world.getDispatchInfo().m_deterministicOverlappingPairs = true;
 }
