@@ -94,8 +94,7 @@ bool Animator::TryTransitions() {
             if (!t.trigger.empty()) ResetTrigger(t.trigger);
             // Without a fade, the old state still shows where it got to (a clip that ran out
             // leaves its last pose on what the new state does not move).
-            if (t.duration <= 0 && state->clip)
-                state->clip->SampleAnimation(transform(), stateTime_);
+            if (t.duration <= 0 && state->clip) Sample(*state->clip, stateTime_);
             Enter(to, t.duration);
             return true;
         }
@@ -103,8 +102,27 @@ bool Animator::TryTransitions() {
     return false;
 }
 
+namespace {
+
+// Whether `t` still stands where `path` leads from `root`: its names up the chain, then root.
+bool StillAt(const Transform& root, const Transform& t, std::string_view path) {
+    const Transform* at = &t;
+    while (!path.empty()) {
+        size_t slash = path.rfind('/');
+        std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (at == &root || at->gameObject().name != last) return false;
+        at = at->parent();
+        if (!at) return false;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(0, slash);
+    }
+    return at == &root;
+}
+
+}  // namespace
+
 void Animator::CaptureRest() {
     rest_.clear();
+    bindings_.clear();
     for (const AnimatorState& state : active_->states) {
         if (!state.clip) continue;
         for (const AnimationCurve& c : state.clip->curves) {
@@ -114,28 +132,78 @@ void Animator::CaptureRest() {
             Transform* target = c.path.empty() ? &transform() : transform().Find(c.path);
             if (known || !target) continue;
             rest_.push_back({c.path, c.property, target->localPosition, target->localRotation,
-                             target->localScale});
+                             target->localScale, target});
+        }
+    }
+    for (const AnimatorState& state : active_->states) {
+        if (!state.clip || BindingOf(state.clip.get())) continue;
+        ClipBinding& b = bindings_.emplace_back();
+        b.clip = state.clip.get();
+        b.drives.assign(rest_.size(), 0);
+        for (const AnimationCurve& c : state.clip->curves) {
+            auto it = std::find_if(rest_.begin(), rest_.end(), [&](const RestValue& r) {
+                return r.path == c.path && r.property == c.property;
+            });
+            int index = it == rest_.end() ? -1 : static_cast<int>(it - rest_.begin());
+            b.restOf.push_back(index);
+            if (index >= 0) b.drives[static_cast<size_t>(index)] = 1;
         }
     }
 }
 
+const Animator::ClipBinding* Animator::BindingOf(const AnimationClip* clip) const {
+    for (const ClipBinding& b : bindings_)
+        if (b.clip == clip) return &b;
+    return nullptr;
+}
+
+Transform* Animator::Target(RestValue& r) {
+    Transform* t = r.target.get();
+    if (t && StillAt(transform(), *t, r.path)) return t;
+    t = r.path.empty() ? &transform() : transform().Find(r.path);
+    r.target = t;
+    return t;
+}
+
+void Animator::Sample(const AnimationClip& clip, float time, float weight) {
+    const ClipBinding* b = BindingOf(&clip);
+    if (!b) {
+        clip.SampleAnimation(transform(), time, weight);
+        return;
+    }
+    targets_.resize(clip.curves.size());
+    for (size_t i = 0; i < clip.curves.size(); ++i) {
+        int index = i < b->restOf.size() ? b->restOf[i] : -1;
+        const AnimationCurve& c = clip.curves[i];
+        targets_[i] = index >= 0       ? Target(rest_[static_cast<size_t>(index)])
+                      : c.path.empty() ? &transform()
+                                       : transform().Find(c.path);
+    }
+    clip.SampleAnimation(targets_, time, weight);
+}
+
 void Animator::ReturnToRest(const AnimationClip* clip, float weight) {
-    for (const RestValue& r : rest_) {
-        bool driven = clip && std::any_of(clip->curves.begin(), clip->curves.end(),
-                                          [&](const AnimationCurve& c) {
-                                              return c.path == r.path && c.property == r.property;
-                                          });
-        Transform* target = r.path.empty() ? &transform() : transform().Find(r.path);
-        if (driven || !target) continue;
+    const ClipBinding* b = clip ? BindingOf(clip) : nullptr;
+    for (size_t i = 0; i < rest_.size(); ++i) {
+        RestValue& r = rest_[i];
+        bool driven =
+            b ? b->drives[i] != 0
+              : clip && std::any_of(clip->curves.begin(), clip->curves.end(),
+                                    [&](const AnimationCurve& c) {
+                                        return c.path == r.path && c.property == r.property;
+                                    });
+        if (driven) continue;
+        Transform* target = Target(r);
+        if (!target) continue;
         switch (r.property) {
             case AnimatedProperty::localPosition:
-                target->localPosition = math::LerpUnclamped(target->localPosition, r.position,
-                                                            weight);
+                target->localPosition =
+                    math::LerpUnclamped(target->localPosition, r.position, weight);
                 break;
             case AnimatedProperty::localRotation:
-                target->localRotation = weight >= 1
-                                            ? r.rotation
-                                            : math::Slerp(target->localRotation, r.rotation, weight);
+                target->localRotation =
+                    weight >= 1 ? r.rotation
+                                : math::Slerp(target->localRotation, r.rotation, weight);
                 break;
             case AnimatedProperty::localScale:
                 target->localScale = math::LerpUnclamped(target->localScale, r.scale, weight);
@@ -166,12 +234,12 @@ void Animator::Evaluate(float dt) {
 
     const AnimatorState* state = CurrentState();
     if (fadeClip_ && fadeWeight_ < 1)
-        fadeClip_->SampleAnimation(transform(), fadeTime_);
+        Sample(*fadeClip_, fadeTime_);
     else
         fadeClip_ = nullptr;
     if (!state->clip) return;  // a state without a clip holds the pose
     float weight = fadeClip_ ? fadeWeight_ : 1.0f;
-    state->clip->SampleAnimation(transform(), stateTime_, weight);
+    Sample(*state->clip, stateTime_, weight);
     ReturnToRest(state->clip.get(), weight);
 }
 
