@@ -26,7 +26,7 @@ bool Animator::IsTriggerSet(const std::string& name) const {
 
 const AnimatorState* Animator::CurrentState() const {
     if (!active_ || active_ != runtimeAnimatorController) return nullptr;
-    return active_->FindState(current_);
+    return state_;
 }
 
 std::string Animator::GetCurrentStateName() const {
@@ -74,22 +74,32 @@ void Animator::Enter(const AnimatorState* state, float fade) {
         fadeWeight_ = 1;
     }
     current_ = state->name;
+    state_ = state;
     stateTime_ = 0;
 }
 
 bool Animator::TryTransitions() {
+    if (linked_ != active_.get()) {
+        links_.clear();
+        for (const AnimatorTransition& t : active_->transitions)
+            links_.push_back(
+                {t.from.empty() ? nullptr : active_->FindState(t.from), active_->FindState(t.to)});
+        linked_ = active_.get();
+    }
     const AnimatorState* state = CurrentState();
     float played = normalizedTime();
     // Two passes: transitions from any state win over those of the current state.
     for (int pass = 0; pass < 2; ++pass) {
-        for (const AnimatorTransition& t : active_->transitions) {
+        for (size_t i = 0; i < links_.size(); ++i) {
+            const AnimatorTransition& t = active_->transitions[i];
+            const Link& link = links_[i];
             bool fromAny = t.from.empty();
             if (fromAny != (pass == 0)) continue;
-            if (!fromAny && t.from != state->name) continue;
-            if (fromAny && t.to == state->name && !t.canTransitionToSelf) continue;
+            if (!fromAny && link.from != state) continue;
+            if (fromAny && link.to == state && !t.canTransitionToSelf) continue;
             if (!t.trigger.empty() && !IsTriggerSet(t.trigger)) continue;
             if (t.exitTime >= 0 && played < t.exitTime) continue;
-            const AnimatorState* to = active_->FindState(t.to);
+            const AnimatorState* to = link.to;
             if (!to) continue;
             if (!t.trigger.empty()) ResetTrigger(t.trigger);
             // Without a fade, the old state still shows where it got to (a clip that ran out
@@ -221,6 +231,7 @@ void Animator::Evaluate(float dt) {
         const AnimatorState* entry = active_->entryState();
         if (!entry) return;
         current_.clear();
+        state_ = nullptr;
         Enter(entry, 0);
     }
     float step = std::max(dt, 0.0f) * speed;

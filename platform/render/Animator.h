@@ -112,6 +112,15 @@ class Animator : public Component {
 
     std::shared_ptr<AnimatorController> active_;  // the controller the state below belongs to
     std::string current_;
+    const AnimatorState* state_ = nullptr;  // the state named current_ in active_
+    // Per transition of `linked_`: the state it leaves (null: any) and the one it enters (null:
+    // none by that name), so choosing a transition compares no names.
+    struct Link {
+        const AnimatorState* from = nullptr;
+        const AnimatorState* to = nullptr;
+    };
+    std::vector<Link> links_;
+    const AnimatorController* linked_ = nullptr;
     float stateTime_ = 0;
     // The pose being faded out of: its state's clip, time and speed.
     std::shared_ptr<AnimationClip> fadeClip_;
