@@ -29,10 +29,11 @@ bool Load(benchmark::State& state, const std::string& script) {
 }
 
 // A whole frame of the level with nothing moving: the board has come in, every pop-in and count
-// has settled (five seconds), no touch.
-void AtRest(benchmark::State& state) {
+// has settled (five seconds), no touch. The objects family unless told (the levels use all three;
+// cube people keep an idle animation going).
+void AtRestOf(benchmark::State& state, const char* family) {
     const int side = static_cast<int>(state.range(0));
-    if (!Load(state, LevelScript("VariousObjects", BoardRows(side), 300))) return;
+    if (!Load(state, LevelScript(family, BoardRows(side), 300))) return;
     long long before = AllocationCount();
     long long frames = 0;
     for (auto _ : state) {
@@ -42,6 +43,10 @@ void AtRest(benchmark::State& state) {
     state.counters["allocs_per_frame"] = double(AllocationCount() - before) / double(frames);
     state.counters["cells"] = double(side * side);
     CloseGame();
+}
+
+void AtRest(benchmark::State& state) {
+    AtRestOf(state, "VariousObjects");
 }
 
 // A frame while the middle row of seven hops off a 7 x 7 board: the first 45 frames after the
@@ -98,6 +103,12 @@ void RegisterHeadlessBenchmarks() {
         ->Arg(10)
         ->Arg(20)
         ->Unit(benchmark::kMicrosecond);
+    for (const char* family : {"Cubeman", "Button"})
+        benchmark::RegisterBenchmark(("Headless/AtRest/" + std::string(family)).c_str(),
+                                     [family](benchmark::State& s) { AtRestOf(s, family); })
+            ->ArgName("side")
+            ->Arg(7)
+            ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Headless/MidJump7x7", MidJump)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Headless/SessionActivation10x10", SessionActivation)
         ->Unit(benchmark::kMicrosecond);

@@ -26,11 +26,24 @@ bool Same(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 uint64_t g_lastStamp = 0;
+// The open StillScope's number (0 while none is open) and the last one handed out.
+uint64_t g_stillScope = 0;
+uint64_t g_lastStillScope = 0;
 }  // namespace
 
+Transform::StillScope::StillScope() : outer_(g_stillScope) {
+    g_stillScope = ++g_lastStillScope;
+}
+
+Transform::StillScope::~StillScope() {
+    g_stillScope = outer_;
+}
+
 const Transform::WorldCache& Transform::World() const {
-    const WorldCache* up = parent_ ? &parent_->World() : nullptr;
     WorldCache& w = world_;
+    if (g_stillScope != 0 && w.checkedIn == g_stillScope) return w;
+    w.checkedIn = g_stillScope;
+    const WorldCache* up = parent_ ? &parent_->World() : nullptr;
     if (w.stamp != 0 && w.parent == parent_ && (!up || w.parentStamp == up->stamp) &&
         Same(w.position, localPosition) && Same(w.rotation, localRotation) &&
         Same(w.scale, localScale))

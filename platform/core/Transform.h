@@ -71,6 +71,21 @@ class Transform : public Component {
     // values, a parent's, or its parent): what a system that keeps world placements compares.
     uint64_t worldStamp() const { return World().stamp; }
 
+    // Open while a pass only reads placements and nothing moves, reparents or destroys a
+    // Transform (the physics world's sync): each placement is then checked against its local
+    // values once per scope rather than once per read, so reading a deep object's placement
+    // does not walk up its chain again for every collider below the same parents.
+    class StillScope {
+      public:
+        StillScope();
+        ~StillScope();
+        StillScope(const StillScope&) = delete;
+        StillScope& operator=(const StillScope&) = delete;
+
+      private:
+        uint64_t outer_;  // the scope open around this one, 0: none
+    };
+
   private:
     friend class GameObject;
     friend class Engine;
@@ -85,7 +100,8 @@ class Transform : public Component {
         Quaternion rotation{0, 0, 0, 0};
         const Transform* parent = nullptr;
         uint64_t parentStamp = 0;
-        uint64_t stamp = 0;  // 0: nothing worked out yet
+        uint64_t stamp = 0;      // 0: nothing worked out yet
+        uint64_t checkedIn = 0;  // the StillScope in which it was last checked, 0: none
         Matrix4 matrix{1};
         Matrix4 inverse{1};
         bool hasInverse = false;
