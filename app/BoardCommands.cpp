@@ -8,6 +8,7 @@
 #include "app/ScenarioTargets.h"
 #include "game/GameTypes.h"
 #include "game/board/BoardNotation.h"
+#include "game/board/BoardParams.h"
 #include "game/board/GridControl.h"
 #include "game/board/GridManager.h"
 #include "game/flow/LevelManager.h"
@@ -93,10 +94,13 @@ bool ApplyPending(Json& doc) {
     Json dics = Json::array();
     for (size_t k = 0; k < p.sessions.size(); ++k) {
         std::string name = "Session" + std::to_string(k + 1);
-        Json params = {{"rows", p.sessions[k].rows}};
-        if (p.spacing) params["spacing"] = *p.spacing;
-        sessions.push_back(
-            {{"name", name}, {"active", false}, {"generate", "board"}, {"params", params}});
+        BoardParams board;
+        board.rows = p.sessions[k].rows;
+        if (p.spacing) board.spacing = *p.spacing;
+        sessions.push_back({{"name", name},
+                            {"active", false},
+                            {"generate", "board"},
+                            {"params", DumpFields(board)}});
         std::string path = sessionParentPath.empty() ? name : sessionParentPath + "/" + name;
         dics.push_back({{"session", path},
                         {"camSize", p.sessions[k].camSize},

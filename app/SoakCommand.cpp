@@ -184,99 +184,124 @@ class Soak {
         }
         int roll = Pick(100);
         if (down_) {
-            if (roll < 55) {
-                // Mostly one cell further along the swipe's line (letting go where it ends), now
-                // and then anywhere on the board.
-                GridControl* at = swipeAt_.get();
-                GridControl* to = nullptr;
-                if (at && Pick(10) < 8)
-                    to = at->LinkFor(swipeDirection_)->get();
-                else
-                    to = AlongALine(cells[static_cast<size_t>(Pick(int(cells.size())))]);
-                Vector2 p;
-                if (to && PointOf(*to, p)) {
-                    swipeAt_ = to;
-                    Note("drag " + to->gameObject().name);
-                    Touch("move", p);
-                    return;
-                }
-                roll = 60;
-            }
+            if (roll < 55 && DragOn(cells)) return;
             if (roll < 85) {
-                Note("up");
-                GridManager* board = Board();
-                const size_t before = board ? board->CompletedSteps.size() : 0;
-                Touch("up", last_);
-                down_ = false;
-                ++releases_;
-                board = Board();
-                if (board && board->CompletedSteps.size() > before) ++moves_;
+                LetGo();
                 return;
             }
             // Otherwise something else happens while the finger is still down.
             roll = Pick(40);
         }
         if (roll < 40) {
-            // Mostly on a figure, now and then on an empty cell, a stone or a caged figure.
-            std::vector<GridControl*> figures;
-            for (GridControl* cell : cells)
-                if (cell->withCharacter) figures.push_back(cell);
-            const auto& pool = figures.empty() || Pick(10) == 0 ? cells : figures;
-            GridControl* from = pool[static_cast<size_t>(Pick(int(pool.size())))];
-            Vector2 p;
-            if (!PointOf(*from, p)) return;
-            Note("down " + from->gameObject().name);
-            Touch("down", p);
-            down_ = true;
-            swipeAt_ = from;
-            // Mostly towards a figure it can group with, as a player would swipe.
-            swipeDirection_ = kLinkOrder[Pick(8)];
-            if (!from->groundableStructs.empty() && Pick(10) < 7)
-                swipeDirection_ = from->groundableStructs[static_cast<size_t>(Pick(
-                                                              int(from->groundableStructs.size())))]
-                                      .direction;
-            if (Pick(100) < 15) {  // a tap
-                Note("up");
-                Touch("up", p);
-                down_ = false;
-            }
+            PressDown(cells);
         } else if (roll < 50) {
             Note("call GameManager.ButtonBackPressed");
             Note("frames 1");
             Undo();
         } else if (roll < 53) {
-            LevelManager* level = FindObjectOfType<LevelManager>();
-            if (Pick(2)) {
-                Note("call GameManager.ButtonRestartPresses");
-                Call(game, "ButtonRestartPresses", [game] { game->ButtonRestartPresses(); });
-            } else {
-                Note("call LevelManager.RestartCurrentSession");
-                Call(level, "RestartCurrentSession", [level] { level->RestartCurrentSession(); });
-            }
-            ++restarts_;
-            Note("frames 1");
-            s_.Frames(1);
+            Restart(game);
         } else if (roll < 56) {
-            const int frames = 1 + Pick(30);
-            Note("pause");
-            Note("frames " + std::to_string(frames));
-            Note("resume");
-            Application::SetPaused(true);
-            s_.Frames(frames);
-            Application::SetPaused(false);
-            ++pauses_;
+            PauseAWhile();
         } else if (roll < 59) {
-            int minutes = Pick(2) ? 1 + Pick(90) : -(1 + Pick(30));
-            Note("clock " + std::string(minutes > 0 ? "+" : "") + std::to_string(minutes) + "m");
-            Note("frames 1");
-            LocalClock::Advance(TimeSpan::FromMinutes(minutes));
-            ++clocks_;
-            s_.Frames(1);
+            MoveTheClock();
         } else {
             int frames = 1 + Pick(Pick(4) ? 20 : 120);
             Note("frames " + std::to_string(frames));
             s_.Frames(frames);
         }
+    }
+
+    // The held finger moves: mostly one cell further along the swipe's line (letting go where it
+    // ends), now and then anywhere on the board. False when there is no such cell on screen.
+    bool DragOn(const std::vector<GridControl*>& cells) {
+        GridControl* at = swipeAt_.get();
+        GridControl* to = nullptr;
+        if (at && Pick(10) < 8)
+            to = at->LinkFor(swipeDirection_)->get();
+        else
+            to = AlongALine(cells[static_cast<size_t>(Pick(int(cells.size())))]);
+        Vector2 p;
+        if (!to || !PointOf(*to, p)) return false;
+        swipeAt_ = to;
+        Note("drag " + to->gameObject().name);
+        Touch("move", p);
+        return true;
+    }
+
+    // The finger lets go where it is; a release that made a move is counted.
+    void LetGo() {
+        Note("up");
+        GridManager* board = Board();
+        const size_t before = board ? board->CompletedSteps.size() : 0;
+        Touch("up", last_);
+        down_ = false;
+        ++releases_;
+        board = Board();
+        if (board && board->CompletedSteps.size() > before) ++moves_;
+    }
+
+    // A finger goes down: mostly on a figure, now and then on an empty cell, a stone or a caged
+    // figure; sometimes it is a tap.
+    void PressDown(const std::vector<GridControl*>& cells) {
+        std::vector<GridControl*> figures;
+        for (GridControl* cell : cells)
+            if (cell->withCharacter) figures.push_back(cell);
+        const auto& pool = figures.empty() || Pick(10) == 0 ? cells : figures;
+        GridControl* from = pool[static_cast<size_t>(Pick(int(pool.size())))];
+        Vector2 p;
+        if (!PointOf(*from, p)) return;
+        Note("down " + from->gameObject().name);
+        Touch("down", p);
+        down_ = true;
+        swipeAt_ = from;
+        // Mostly towards a figure it can group with, as a player would swipe.
+        swipeDirection_ = kLinkOrder[Pick(8)];
+        if (!from->groundableStructs.empty() && Pick(10) < 7)
+            swipeDirection_ = from->groundableStructs[static_cast<size_t>(Pick(
+                                                          int(from->groundableStructs.size())))]
+                                  .direction;
+        if (Pick(100) < 15) {  // a tap
+            Note("up");
+            Touch("up", p);
+            down_ = false;
+        }
+    }
+
+    // The level's restart button, or the session controller's restart.
+    void Restart(GameManager* game) {
+        LevelManager* level = FindObjectOfType<LevelManager>();
+        if (Pick(2)) {
+            Note("call GameManager.ButtonRestartPresses");
+            Call(game, "ButtonRestartPresses", [game] { game->ButtonRestartPresses(); });
+        } else {
+            Note("call LevelManager.RestartCurrentSession");
+            Call(level, "RestartCurrentSession", [level] { level->RestartCurrentSession(); });
+        }
+        ++restarts_;
+        Note("frames 1");
+        s_.Frames(1);
+    }
+
+    // The app goes to the background for a few frames and comes back.
+    void PauseAWhile() {
+        const int frames = 1 + Pick(30);
+        Note("pause");
+        Note("frames " + std::to_string(frames));
+        Note("resume");
+        Application::SetPaused(true);
+        s_.Frames(frames);
+        Application::SetPaused(false);
+        ++pauses_;
+    }
+
+    // The local clock jumps: up to 90 minutes on, or up to 30 back.
+    void MoveTheClock() {
+        int minutes = Pick(2) ? 1 + Pick(90) : -(1 + Pick(30));
+        Note("clock " + std::string(minutes > 0 ? "+" : "") + std::to_string(minutes) + "m");
+        Note("frames 1");
+        LocalClock::Advance(TimeSpan::FromMinutes(minutes));
+        ++clocks_;
+        s_.Frames(1);
     }
 
     // Undo from the level screen; when the board can take a move back, one entry goes.

@@ -37,8 +37,8 @@ WorldDigest DigestWorld() {
 
 std::string WorldDigest::Line() const {
     uint64_t h = 1469598103934665603ull;
-    for (unsigned char ch : text) {
-        h ^= ch;
+    for (char ch : text) {
+        h ^= static_cast<unsigned char>(ch);
         h *= 1099511628211ull;
     }
     char hex[17];

@@ -68,8 +68,7 @@ void LoadAssets(const Json& doc) {
         for (auto def = kind->begin(); def != kind->end(); ++def) {
             AssetNames ctx;
             ctx.file = "fuzz.json";
-            ctx.Push(kind.key());
-            ctx.Push(def.key());
+            PathStep kindStep(ctx, kind.key()), nameStep(ctx, def.key());
             std::shared_ptr<Asset> asset = (*loader)(def.key(), *def, ctx);
             if (!asset && !ctx.failed()) std::abort();  // refused without a reason
         }

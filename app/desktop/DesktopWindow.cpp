@@ -4,6 +4,7 @@
 #include "app/Scenario.h"
 #include "app/ScenarioExtensions.h"
 #include "app/ViewCommands.h"
+#include "app/desktop/GameKeys.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/sdl/Desktop.h"
@@ -25,7 +26,9 @@ DesktopOptions OptionsFor(const AppOptions& app) {
 AppWindow DesktopWindow() {
     AppWindow w;
     w.open = [](const AppOptions& app, std::string& error) {
-        return Desktop::Open(OptionsFor(app), error);
+        if (!Desktop::Open(OptionsFor(app), error)) return false;
+        BindGameKeys();
+        return true;
     };
     w.play = [](const AppOptions&) { return Desktop::Run(); };
     w.close = [] { Desktop::Close(); };

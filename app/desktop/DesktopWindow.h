@@ -5,7 +5,8 @@
 
 namespace ph {
 
-// Opens the desktop window (540 x 960 points, "Pairhop"), plays in real time, closes.
+// Opens the desktop window (540 x 960 points, "Pairhop") with the game's keys bound, plays in
+// real time, closes.
 AppWindow DesktopWindow();
 
 // `screenshot <file.png>`: saves the last drawn frame (headless runs skip it with a log line).

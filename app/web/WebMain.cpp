@@ -5,6 +5,7 @@
 
 #include "app/AppMain.h"
 #include "app/AppOptions.h"
+#include "app/desktop/GameKeys.h"
 #include "platform/sdl/Desktop.h"
 #include "platform/web/WebStorage.h"
 
@@ -17,7 +18,9 @@ ph::AppWindow PageWindow() {
     ph::AppWindow w;
     w.open = [](const ph::AppOptions& app, std::string& error) {
         ph::WebStorage::KeepPreferences(app.dataDir);
-        return ph::Desktop::Open(ph::DesktopOptions{}, error);
+        if (!ph::Desktop::Open(ph::DesktopOptions{}, error)) return false;
+        ph::BindGameKeys();
+        return true;
     };
     // Hands the loop to the browser; it does not come back while the page is open.
     w.play = [](const ph::AppOptions&) { return ph::Desktop::Run(); };

@@ -1,8 +1,11 @@
 #include "game/board/BoardGenerator.h"
 
+#include <algorithm>
 #include <map>
+#include <optional>
 
 #include "game/board/BoardNotation.h"
+#include "game/board/BoardParams.h"
 #include "game/board/BoxControl.h"
 #include "game/board/GridControl.h"
 #include "game/board/StoneControl.h"
@@ -12,154 +15,137 @@
 namespace ph {
 namespace {
 
-std::string TextParam(ContentBuild& build, const Json& params, const char* key,
-                      const char* fallback) {
-    auto it = params.find(key);
-    if (it == params.end()) return fallback;
-    if (it->is_string()) return it->get<std::string>();
-    build.Enter(key);
-    build.Error("expected a template name");
-    build.Leave();
-    return fallback;
-}
+// The cells one stone covers: one cell, or every cell of its label.
+struct StoneGroup {
+    std::vector<GridControl*> cells;
+    int minR = 1 << 30, maxR = -1, minC = 1 << 30, maxC = -1;
 
-void GenerateBoard(ContentBuild& build, GameObject& session, const Json& params) {
+    void Add(GridControl* cell, int row, int col) {
+        cells.push_back(cell);
+        minR = std::min(minR, row);
+        maxR = std::max(maxR, row);
+        minC = std::min(minC, col);
+        maxC = std::max(maxC, col);
+    }
+};
+
+// Lays one session out under its object: where each cell stands, and the stones met on the way.
+class BoardLayoutBuild {
+  public:
+    BoardLayoutBuild(ContentBuild& build, GameObject& session, const BoardParams& params,
+                     const BoardLayout& board)
+        : build_(build),
+          session_(session),
+          params_(params),
+          board_(board) {}
+
+    // Cells and crates; false once a template copy failed.
+    bool Cells() {
+        for (const BoardCell& cell : board_.cells) {
+            const std::string name =
+                "r" + std::to_string(cell.row) + "c" + std::to_string(cell.col);
+            const float r = static_cast<float>(cell.row), c = static_cast<float>(cell.col);
+            if (cell.box) {
+                // A crate where there is no cell: a prop beside the play, named after its place.
+                if (!build_.TemplateCopy<BoxControl>(params_.box, "box_" + name, At(r, c),
+                                                     &session_.transform(), "box"))
+                    return false;
+                continue;
+            }
+            if (!cell.exists) continue;
+            auto* grid = build_.TemplateCopy<GridControl>(params_.cell, name, At(r, c),
+                                                          &session_.transform(), "cell");
+            if (!grid) return false;
+            SetCell(*grid, cell);
+            if (cell.stone)
+                (cell.stoneLabel.empty() ? single_.emplace_back() : labelled_[cell.stoneLabel])
+                    .Add(grid, cell.row, cell.col);
+        }
+        return true;
+    }
+
+    // One stone per unlabelled stone cell ("stone<i>") and per label ("stone_<label>"), placed
+    // and stretched over its cells.
+    void Stones() {
+        std::vector<std::pair<std::string, StoneGroup*>> stones;
+        for (size_t i = 0; i < single_.size(); ++i)
+            stones.emplace_back("stone" + std::to_string(i), &single_[i]);
+        for (auto& [label, group] : labelled_)
+            stones.emplace_back("stone_" + label, &group);
+        for (auto& [name, group] : stones) {
+            const float r = float(group->minR + group->maxR) / 2;
+            const float c = float(group->minC + group->maxC) / 2;
+            Json placement = At(r, c);
+            placement["scale"] = Json::array(
+                {float(group->maxC - group->minC + 1), 1, float(group->maxR - group->minR + 1)});
+            auto* stone = build_.TemplateCopy<StoneControl>(params_.stone, name, placement,
+                                                            &session_.transform(), "stone");
+            if (!stone) return;
+            for (GridControl* g : group->cells)
+                stone->relatedGrids.emplace_back(g);
+        }
+    }
+
+  private:
+    // The placement of row r, column c relative to the session.
+    Json At(float r, float c) const {
+        Vector3 p = BoardCellPosition(board_, r, c, params_.spacing);
+        return {{"position", Json::array({p.x, p.y, p.z})}};
+    }
+
+    static void SetCell(GridControl& grid, const BoardCell& cell) {
+        grid.initalCharacter = cell.figure;
+        grid.withCharacter = cell.figure;
+        grid.isRainbow = cell.rainbow;
+        grid.isRandomColor = cell.randomColor;
+        grid.characterColor = cell.color;
+        grid.withBomb = cell.bomb;
+        grid.bombStep = cell.bombSteps;
+        grid.withCage = cell.caged;
+        grid.withKey = cell.key;
+    }
+
+    ContentBuild& build_;
+    GameObject& session_;
+    const BoardParams& params_;
+    const BoardLayout& board_;
+    std::map<std::string, StoneGroup> labelled_;
+    std::vector<StoneGroup> single_;
+};
+
+// The params, checked; nothing when the rows cannot be read. A bad spacing or template name is
+// reported and the board is still laid out (with the default), so one load shows every fault.
+std::optional<BoardParams> ReadParams(ContentBuild& build, const Json& params) {
     if (!params.is_object()) {
         build.Error("expected an object with \"rows\"");
-        return;
+        return std::nullopt;
     }
-    for (auto it = params.begin(); it != params.end(); ++it) {
-        const std::string& k = it.key();
-        if (k != "rows" && k != "spacing" && k != "cell" && k != "stone" && k != "box") {
-            build.Enter(k);
-            build.Error("unknown board parameter (rows, spacing, cell, stone, box)");
-            build.Leave();
-        }
-    }
-    auto rowsIt = params.find("rows");
-    if (rowsIt == params.end() || !rowsIt->is_array()) {
+    const auto rows = params.find("rows");
+    if (rows == params.end() || !rows->is_array()) {
         build.Error("a board needs \"rows\": a list of rows of tokens");
-        return;
+        return std::nullopt;
     }
-    std::vector<std::string> rows;
-    for (const auto& r : *rowsIt) {
-        if (!r.is_string()) {
-            build.Enter("rows");
-            build.Error("every row is a string of tokens");
-            build.Leave();
-            return;
-        }
-        rows.push_back(r.get<std::string>());
-    }
-    float spacing = 1;
-    if (auto s = params.find("spacing"); s != params.end()) {
-        build.Enter("spacing");
-        float w = 0;
-        if (LoadFloat(*s, w, build, "a positive number")) {
-            if (w > 0)
-                spacing = w;
-            else
-                build.Error("expected a positive number");
-        }
-        build.Leave();
-    }
-    const std::string cellTemplate = TextParam(build, params, "cell", "Cell");
-    const std::string stoneTemplate = TextParam(build, params, "stone", "Stone");
-    const std::string boxTemplate = TextParam(build, params, "box", "Box");
+    BoardParams p;
+    LoadParams(params, p, build, "board parameter");
+    if (params.contains("spacing") && !(p.spacing > 0))
+        build.ErrorAt("spacing", "expected a positive number");
+    const bool textRows =
+        std::all_of(rows->begin(), rows->end(), [](const Json& r) { return r.is_string(); });
+    if (!textRows) return std::nullopt;
+    return p;
+}
 
+void GenerateBoard(ContentBuild& build, GameObject& session, const Json& json) {
+    std::optional<BoardParams> params = ReadParams(build, json);
+    if (!params) return;
     std::string error;
-    auto board = ParseBoard(rows, error);
+    std::optional<BoardLayout> board = ParseBoard(params->rows, error);
     if (!board) {
-        build.Enter("rows");
-        build.Error(error);
-        build.Leave();
+        build.ErrorAt("rows", error);
         return;
     }
-
-    auto place = [&](float r, float c) {
-        Vector3 p = BoardCellPosition(*board, r, c, spacing);
-        return Json::array({p.x, p.y, p.z});
-    };
-
-    struct StoneGroup {
-        std::vector<GridControl*> cells;
-        int minR = 1 << 30, maxR = -1, minC = 1 << 30, maxC = -1;
-    };
-    std::map<std::string, StoneGroup> labelled;
-    std::vector<StoneGroup> single;
-
-    for (const BoardCell& cell : board->cells) {
-        std::string name = "r";  // built in steps: GCC 12 misreads chains of + at -O3
-        name += std::to_string(cell.row);
-        name += 'c';
-        name += std::to_string(cell.col);
-        if (cell.box) {
-            // A crate where there is no cell: a prop beside the play, named after its place.
-            Json crate = {{"template", boxTemplate},
-                          {"name", "box_" + name},
-                          {"transform", {{"position", place(float(cell.row), float(cell.col))}}}};
-            GameObject* go = build.Object(crate, &session.transform());
-            if (!go) return;
-            if (!go->GetComponent<BoxControl>()) {
-                build.Error("the box template \"" + boxTemplate + "\" has no BoxControl");
-                return;
-            }
-            continue;
-        }
-        if (!cell.exists) continue;
-        Json entry = {{"template", cellTemplate},
-                      {"name", name},
-                      {"transform", {{"position", place(float(cell.row), float(cell.col))}}}};
-        GameObject* go = build.Object(entry, &session.transform());
-        if (!go) return;
-        auto* grid = go->GetComponent<GridControl>();
-        if (!grid) {
-            build.Error("the cell template \"" + cellTemplate + "\" has no GridControl");
-            return;
-        }
-        grid->initalCharacter = cell.figure;
-        grid->withCharacter = cell.figure;
-        grid->isRainbow = cell.rainbow;
-        grid->isRandomColor = cell.randomColor;
-        grid->characterColor = cell.color;
-        grid->withBomb = cell.bomb;
-        grid->bombStep = cell.bombSteps;
-        grid->withCage = cell.caged;
-        grid->withKey = cell.key;
-        if (cell.stone) {
-            StoneGroup& g =
-                cell.stoneLabel.empty() ? single.emplace_back() : labelled[cell.stoneLabel];
-            g.cells.push_back(grid);
-            g.minR = std::min(g.minR, cell.row);
-            g.maxR = std::max(g.maxR, cell.row);
-            g.minC = std::min(g.minC, cell.col);
-            g.maxC = std::max(g.maxC, cell.col);
-        }
-    }
-
-    std::vector<std::pair<std::string, StoneGroup*>> stones;
-    for (size_t i = 0; i < single.size(); ++i)
-        stones.emplace_back("stone" + std::to_string(i), &single[i]);
-    for (auto& [label, group] : labelled)
-        stones.emplace_back("stone_" + label, &group);
-    for (auto& [name, group] : stones) {
-        float r = float(group->minR + group->maxR) / 2, c = float(group->minC + group->maxC) / 2;
-        Json entry = {{"template", stoneTemplate},
-                      {"name", name},
-                      {"transform",
-                       {{"position", place(r, c)},
-                        {"scale", Json::array({float(group->maxC - group->minC + 1), 1,
-                                               float(group->maxR - group->minR + 1)})}}}};
-        GameObject* go = build.Object(entry, &session.transform());
-        if (!go) return;
-        auto* stone = go->GetComponent<StoneControl>();
-        if (!stone) {
-            build.Error("the stone template \"" + stoneTemplate + "\" has no StoneControl");
-            return;
-        }
-        for (GridControl* g : group->cells)
-            stone->relatedGrids.emplace_back(g);
-    }
+    BoardLayoutBuild layout(build, session, *params, *board);
+    if (layout.Cells()) layout.Stones();
 }
 
 }  // namespace

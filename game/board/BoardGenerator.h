@@ -9,8 +9,9 @@ namespace ph {
 //    "params": {"rows": ["R . R", "*B Bb2 _"], "spacing": 1, "cell": "Cell", "stone": "Stone"}}
 //
 // Cell (row r, column c) of R rows and C columns stands at x = (c - (C-1)/2) * spacing,
-// z = ((R-1)/2 - r) * spacing and is named r<r>c<c>. "cell" and "stone" name the templates used
-// (defaults "Cell" and "Stone"); "spacing" must match the level's GridManager.GridWidth.
+// z = ((R-1)/2 - r) * spacing and is named r<r>c<c>. "cell", "stone" and "box" name the templates
+// used (defaults "Cell", "Stone" and "Box"); "spacing" must match the level's
+// GridManager.GridWidth. The params are a BoardParams (game/board/BoardParams.h).
 void RegisterBoardGenerator();
 
 }  // namespace ph

@@ -11,12 +11,13 @@ class GridControl;
 class CageControl : public Component {
     PH_COMPONENT(CageControl)
   public:
-    bool isBroken = false;
-    Ref<GameObject> oringalObj;
-    Ref<GameObject> brokenObj;
+    bool isBroken = false;       // the cage is open (its key was collected)
+    Ref<GameObject> oringalObj;  // the intact cage model, hidden when it breaks
+    Ref<GameObject> brokenObj;   // kept for authored content; the pieces come from brokenPiecesObj
+    // The piece templates the cage breaks into (the first three are used).
     std::vector<TemplateRef<GameObject>> brokenPiecesObj;
-    Ref<GridControl> parentGrid;
-    bool isAssigned = false;
+    Ref<GridControl> parentGrid;  // the caged cell (set by the cell when it makes the cage)
+    bool isAssigned = false;      // a key of this session has claimed the cage
 
     template <class V>
     void fields(V& v) {

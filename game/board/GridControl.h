@@ -23,36 +23,48 @@ class Outline;
 class GridControl : public Component {
     PH_COMPONENT(GridControl)
   public:
-    bool initalCharacter = false;
-    bool isRandomColor = false;
+    bool initalCharacter = false;  // level data: the cell makes a figure before its first frame
+    bool isRandomColor = false;    // level data: the figure's colour is drawn at random
+    // The figure matches every colour; kept after it leaves, so undo brings a rainbow back.
     bool isRainbow = false;
+    // The figure's colour (level data or drawn); a selection rewrites rainbow cells'.
     CharacterColor characterColor = CharacterColor::Red;
+    // A figure of this cell stands on the board (cleared as it leaves, set by undo).
     bool withCharacter = false;
+    // The cell's figure; kept after it leaves, so undo can bring it back.
     Ref<GameObject> currentCharacter;
-    bool withStone = false;
-    Ref<StoneControl> currentStone;
-    bool withBomb = false;
+    bool withStone = false;          // a stone covers the cell (set and cleared by the stone)
+    Ref<StoneControl> currentStone;  // the stone that covers the cell, if any
+    bool withBomb = false;           // level data: the figure carries a bomb
+    // Kept for authored content; the bomb belongs to the figure (CharacterControl.Bomb).
     Ref<BombControl> currentBomb;
-    int bombStep = 0;
-    bool withCage = false;
-    Ref<CageControl> currentCage;
-    bool withKey = false;
-    Ref<KeyControl> currentKey;
-    Ref<GridManager> gridManager;
-    Ref<GameManager> gameManager;
+    int bombStep = 0;              // level data: the moves the bomb counts down from
+    bool withCage = false;         // the figure is caged (level data; cleared when the cage opens)
+    Ref<CageControl> currentCage;  // the cage made on the cell
+    bool withKey = false;        // level data: a key lies on the cell and goes off with its figure
+    Ref<KeyControl> currentKey;  // the key made on the cell
+    Ref<GridManager> gridManager;  // the board controller (found at creation)
+    Ref<GameManager> gameManager;  // the level's flow controller (found at creation)
+    // The neighbours along the rows and columns; empty at the board's edge.
     Ref<GridControl> forwardGrid, backwardGrid, leftGrid, rightGrid;
+    // The diagonal neighbours (only where GridWidth is 1); empty at the board's edge.
     Ref<GridControl> forwardLeftGrid, forwardRightGrid, backwardLeftGrid, backwardRightGrid;
-    std::vector<Ref<GridControl>> nearByGrids;
+    std::vector<Ref<GridControl>> nearByGrids;  // the neighbours that exist, at most eight
+    // Every cell met stepping on along the rows and columns, nearest first.
     std::vector<Ref<GridControl>> forwardGrid_line, backwardGrid_line, leftGrid_line,
         rightGrid_line;
+    // Every cell met stepping on diagonally, nearest first.
     std::vector<Ref<GridControl>> forwardLeftGrid_line, forwardRightGrid_line,
         backwardLeftGrid_line, backwardRightGrid_line;
+    // The cells on the eight lines that match this cell's colour when it activates.
     std::vector<Ref<GridControl>> groupableGrids;
+    // The same cells as groupableGrids, each with its direction.
     std::vector<GroundableDic> groundableStructs;
-    Vector3 characterAppearPos{0, 0, -0.15f};
-    Ref<Outline> outline;  // the cell's own highlight; nothing drives it
-    std::shared_ptr<Material> currentMat;
-    Color orignalColor{1, 1, 1, 1};
+    Vector3 characterAppearPos{0, 0, -0.15f};  // where the figure stands, relative to the cell
+    Ref<Outline> outline;                      // the cell's own highlight; nothing drives it
+    std::shared_ptr<Material> currentMat;  // the cell's own material instance, taken at creation
+    Color orignalColor{1, 1, 1, 1};  // that material's colour at creation, put back after a hint
+    // The hint tint of the cells a selection could still reach.
     Color possibleColor{0.8f, 0.8f, 0.8f, 1};
 
     template <class V>

@@ -1,6 +1,7 @@
 #include "game/board/GridManager.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "game/board/BoardIndex.h"
 #include "game/board/BoardRules.h"
@@ -42,25 +43,22 @@ void Unselect(CharacterControl* figure) {
 
 // The turn of the scissors about the vertical axis for a selection's direction, in radians: their
 // forward axis then points back towards the start cell.
+constexpr float kScissorsYaw[] = {
+    3.1415927f,   // None, as Forward
+    3.1415927f,   // Forward
+    0,            // Backward
+    1.5707964f,   // Left
+    -1.5707964f,  // Right
+    2.3561945f,   // ForwardLeft
+    3.9269907f,   // ForwardRight
+    0.7853982f,   // BackwardLeft
+    -0.7853982f,  // BackwardRight
+};
+static_assert(std::size(kScissorsYaw) == static_cast<size_t>(GridDirection::BackwardRight) + 1);
+
 float ScissorsYaw(GridDirection d) {
-    switch (d) {
-        case GridDirection::Backward:
-            return 0;
-        case GridDirection::Left:
-            return 1.5707964f;
-        case GridDirection::Right:
-            return -1.5707964f;
-        case GridDirection::ForwardLeft:
-            return 2.3561945f;
-        case GridDirection::ForwardRight:
-            return 3.9269907f;
-        case GridDirection::BackwardLeft:
-            return 0.7853982f;
-        case GridDirection::BackwardRight:
-            return -0.7853982f;
-        default:
-            return 3.1415927f;  // None and Forward
-    }
+    const auto i = static_cast<size_t>(d);
+    return i < std::size(kScissorsYaw) ? kScissorsYaw[i] : kScissorsYaw[0];
 }
 
 // The figure of a cell the group resolution works on. A cell without one is a fault of the level
@@ -430,64 +428,72 @@ void GridManager::GroupedAction() {
 }
 
 void GridManager::GroupCoro() {
-    const size_t n = selectedGrids.size();
     // An empty group moves no figure, but the move still ends as every move does (below).
-    GridControl* last = n > 0 ? selectedGrids.back().get() : nullptr;
-    if (n > 0 && characterType != CharacterType::Button) {
-        for (size_t i = 0; i < n; ++i) {
-            GridControl& cell = *selectedGrids[i];
-            CharacterControl& figure = FigureIn(cell);
-            figure.isWaitingToJump = true;
-            if (cell.isRainbow) {
-                if (characterType == CharacterType::VariousObjects) {
-                    for (const auto& other : selectedGrids) {
-                        CharacterControl* donor = FigureOf(*other);
-                        if (donor && !donor->isRainbow) {
-                            figure.SetSkinColor(currenstColor, donor->characterObj.get());
-                            break;
-                        }
-                    }
-                } else {
-                    figure.SetSkinColor(currenstColor, nullptr);
-                }
-            }
-            cell.withCharacter = false;
-            if (figure.withBomb) figure.Bomb->BombHide();
-            if (cell.withKey) cell.currentKey->Collect();
-            figure.StopAllCoroutines();
-            if (&cell != last) {
-                std::vector<Ref<CharacterControl>> after;
-                for (size_t k = i + 1; k < n; ++k)
-                    after.emplace_back(&FigureIn(*selectedGrids[k]));
-                figure.StartCoroutine(figure.JumpCoro(std::move(after), gameManager->jumpSpeed,
-                                                      false, currentMovingDirection));
-                if (i == 0) figure.isWaitingToJump = false;
-            } else {
-                figure.StartCoroutine(
-                    figure.JumpCoro({}, gameManager->jumpSpeed, true, currentMovingDirection));
-            }
-        }
-    } else if (n > 0) {
-        GameObject* scissors = Instantiate(scissorsObj->gameObject());
-        float angle = ScissorsYaw(currentMovingDirection);
-        scissors->transform().SetRotation(
-            math::AngleAxis(angle * math::kRad2Deg, Vector3(0, 1, 0)));
-        scissors->transform().SetPosition(selectedGrids[0]->transform().position() +
-                                          3.0f * scissors->transform().forward());
-        std::vector<Ref<GridControl>> gridControls = selectedGrids;
-        for (const auto& cell : selectedGrids)
-            if (cell->isRainbow) FigureIn(*cell).characterColor = currenstColor;
-        // The run is known before its first step, which sets out for the first cell at once.
-        scissorsRuns_.push_back({CompletedSteps.size() - 1, {}, scissors, selectedGrids});
-        RoutineHandle run = StartCoroutine(
-            ScissorsMoveFromTo(scissors->GetComponent<Scissors>(), 6, std::move(gridControls)));
-        for (ScissorsRun& r : scissorsRuns_)
-            if (r.scissors.get() == scissors) r.routine = run;
+    if (!selectedGrids.empty()) {
+        if (characterType == CharacterType::Button)
+            SendScissors();
+        else
+            JumpSelectedFigures();
     }
     isInExecution = false;
     TouchStartOver();
     CheckBomb();
     if (isGameStarted) Invoke("CheckGameWin", 1);
+}
+
+void GridManager::JumpSelectedFigures() {
+    const size_t n = selectedGrids.size();
+    GridControl* last = selectedGrids.back().get();
+    for (size_t i = 0; i < n; ++i) {
+        GridControl& cell = *selectedGrids[i];
+        CharacterControl& figure = FigureIn(cell);
+        figure.isWaitingToJump = true;
+        if (cell.isRainbow) {
+            if (characterType == CharacterType::VariousObjects) {
+                for (const auto& other : selectedGrids) {
+                    CharacterControl* donor = FigureOf(*other);
+                    if (donor && !donor->isRainbow) {
+                        figure.SetSkinColor(currenstColor, donor->characterObj.get());
+                        break;
+                    }
+                }
+            } else {
+                figure.SetSkinColor(currenstColor, nullptr);
+            }
+        }
+        cell.withCharacter = false;
+        if (figure.withBomb) figure.Bomb->BombHide();
+        if (cell.withKey) cell.currentKey->Collect();
+        figure.StopAllCoroutines();
+        if (&cell != last) {
+            std::vector<Ref<CharacterControl>> after;
+            for (size_t k = i + 1; k < n; ++k)
+                after.emplace_back(&FigureIn(*selectedGrids[k]));
+            figure.StartCoroutine(figure.JumpCoro(std::move(after), gameManager->jumpSpeed, false,
+                                                  currentMovingDirection));
+            if (i == 0) figure.isWaitingToJump = false;
+        } else {
+            figure.StartCoroutine(
+                figure.JumpCoro({}, gameManager->jumpSpeed, true, currentMovingDirection));
+        }
+    }
+}
+
+void GridManager::SendScissors() {
+    GameObject* scissors = Instantiate(scissorsObj->gameObject());
+    float angle = ScissorsYaw(currentMovingDirection);
+    scissors->transform().SetRotation(math::AngleAxis(angle * math::kRad2Deg, Vector3(0, 1, 0)));
+    scissors->transform().SetPosition(selectedGrids[0]->transform().position() +
+                                      3.0f * scissors->transform().forward());
+    std::vector<Ref<GridControl>> gridControls = selectedGrids;
+    for (const auto& cell : selectedGrids)
+        if (cell->isRainbow) FigureIn(*cell).characterColor = currenstColor;
+    // The run is known before its first step, which sets out for the first cell at once.
+    scissorsRuns_.push_back({CompletedSteps.size() - 1, {}, scissors, selectedGrids});
+    RoutineHandle run = StartCoroutine(
+        ScissorsMoveFromTo(scissors->GetComponent<Scissors>(), 6, std::move(gridControls)));
+    for (ScissorsRun& r : scissorsRuns_)
+        if (r.scissors.get() == scissors) r.routine = run;
 }
 
 // The scissors' glide: place, wait a physics step, advance while t <= 1.

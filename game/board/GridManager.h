@@ -21,38 +21,48 @@ class CharacterControl;
 class GridManager : public Component {
     PH_COMPONENT(GridManager)
   public:
+    // The board takes touches (off between sessions and after a game over).
     bool isGameStarted = false;
-    Ref<GameManager> gameManager;
-    Ref<LevelManager> levelManager;
-    int remainingCharacterCount = 0;
+    Ref<GameManager> gameManager;     // the level's flow controller (found at creation)
+    Ref<LevelManager> levelManager;   // the session controller (found at creation)
+    int remainingCharacterCount = 0;  // figures of the current session still on the board
+    // Scene setting: tint the start cell's lines while a selection is made.
     bool withPossibleGridsTips = false;
-    std::vector<Ref<GridControl>> Grids;
-    std::vector<Ref<GridControl>> GridsHasTunnel;
-    std::vector<Ref<BombControl>> Bombs;
-    TemplateRef<GameObject> GridObject;
-    int Xnum = 0;
-    int Ynum = 0;
+    std::vector<Ref<GridControl>> Grids;           // the cells of the current session
+    std::vector<Ref<GridControl>> GridsHasTunnel;  // kept for authored content; nothing reads it
+    std::vector<Ref<BombControl>> Bombs;           // the bombs of the current session
+    TemplateRef<GameObject> GridObject;            // the cell template SetGrid copies
+    int Xnum = 0;                                  // scene setting: the columns SetGrid lays out
+    int Ynum = 0;                                  // scene setting: the rows SetGrid lays out
+    // Scene setting: the distance between neighbouring cells (diagonals only at 1).
     float GridWidth = 1;
+    // Scene setting: lay a block of cells out with SetGrid before the first frame.
     bool isSettingGrid = false;
+    // Kept for authored content; nothing reads it.
     std::vector<std::shared_ptr<Material>> DrawOnMats;
-    LayerMask GridLayers;
-    Ref<GridControl> startGrid;
-    bool isSelectedFirstGrid = false;
+    LayerMask GridLayers;              // the "GridFloor" layer that touches are cast against
+    Ref<GridControl> startGrid;        // the first cell of the selection under way
+    bool isSelectedFirstGrid = false;  // a selection is under way
+    // The colour of the group being made or resolved.
     CharacterColor currenstColor = CharacterColor::Red;
+    // The direction of the selection's line.
     GridDirection currentMovingDirection = GridDirection::None;
-    std::vector<Ref<GridControl>> selectedGrids;
-    bool isInExecution = false;
-    float groupEffectTime = 0.35f;
+    std::vector<Ref<GridControl>> selectedGrids;  // the selection, start cell first, in line order
+    bool isInExecution = false;     // a group is being resolved: touches and undo wait
+    float groupEffectTime = 0.35f;  // kept for authored content; nothing reads it
+    // The undo history: the cells of each resolved group, oldest first.
     std::vector<std::vector<Ref<GridControl>>> CompletedSteps;
-    bool withCrashReaction = false;
-    TemplateRef<Scissors> scissorsObj;
+    bool withCrashReaction = false;     // scene setting: a figure reacts to a join it cannot make
+    TemplateRef<Scissors> scissorsObj;  // the cutting tool of button boards
+    // The figure family (copied from the flow controller at creation).
     CharacterType characterType = CharacterType::VariousObjects;
+    // Scene setting: draw a guide line from the start cell to the touch.
     bool withTouchLine = false;
-    TemplateRef<LineRenderer> lineRenderer;
-    Ref<LineRenderer> currentLine;
-    Vector3 drawLinePos{0, 0, 0};
-    Vector3 drawLineOffset{0, 1, -0.5f};
-    float lineDisappearTime = 0.5f;
+    TemplateRef<LineRenderer> lineRenderer;  // the guide line template
+    Ref<LineRenderer> currentLine;           // the guide line of the selection under way
+    Vector3 drawLinePos{0, 0, 0};            // the guide line's far point
+    Vector3 drawLineOffset{0, 1, -0.5f};  // from a cell's position to its point of the guide line
+    float lineDisappearTime = 0.5f;       // seconds the guide line stays after a selection ends
 
     template <class V>
     void fields(V& v) {
@@ -136,6 +146,10 @@ class GridManager : public Component {
     bool IsCutting() const { return !scissorsRuns_.empty(); }
 
   private:
+    // GroupCoro's two ways of sending a group off: figures hop over one another, or (buttons)
+    // the scissors cut along the line.
+    void JumpSelectedFigures();
+    void SendScissors();
     GridControl* TouchRay() const;
     void TapFeedback();
     void PointLineAt(GridControl& cell);

@@ -8,7 +8,8 @@ class GridControl;
 
 // A cell and the direction in which it lies as seen from another cell.
 struct GroundableDic {
-    Ref<GridControl> grid;
+    Ref<GridControl> grid;  // the cell that can group with the looking cell
+    // The line it lies on, seen from the looking cell.
     GridDirection direction = GridDirection::None;
 
     template <class V>

@@ -9,10 +9,11 @@ class CageControl;
 class KeyControl : public Component {
     PH_COMPONENT(KeyControl)
   public:
-    bool isCollected = false;
-    TemplateRef<GameObject> collectedEffect;
+    bool isCollected = false;  // the key went off with its figure and opened its cage
+    TemplateRef<GameObject> collectedEffect;  // the sparkle played where the key is collected
+    // The cage this key opens (claimed within its session, in cell order).
     Ref<CageControl> relatedCage;
-    Ref<GameObject> keyObj;
+    Ref<GameObject> keyObj;  // the key model, hidden once collected
 
     template <class V>
     void fields(V& v) {

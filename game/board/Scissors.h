@@ -9,7 +9,7 @@ class Animator;
 class Scissors : public Component {
     PH_COMPONENT(Scissors)
   public:
-    Ref<Animator> animator;
+    Ref<Animator> animator;  // receives the cutting animation's triggers
 
     template <class V>
     void fields(V& v) {

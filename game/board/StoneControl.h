@@ -11,9 +11,10 @@ class GridControl;
 class StoneControl : public Component {
     PH_COMPONENT(StoneControl)
   public:
-    bool isBroken = false;
-    Ref<GameObject> oringalObj;
-    TemplateRef<GameObject> brokenObj;
+    bool isBroken = false;              // the stone has broken
+    Ref<GameObject> oringalObj;         // the intact stone model
+    TemplateRef<GameObject> brokenObj;  // the pieces the stone bursts into, copied where it stood
+    // The cells the stone covers (one, or every cell of its label).
     std::vector<Ref<GridControl>> relatedGrids;
 
     template <class V>

@@ -7,6 +7,7 @@ namespace ph {
 class AppearScript : public Component {
     PH_COMPONENT(AppearScript)
   public:
+    // The local x scale when last enabled; the pop ends on it (negative: mirrored).
     float orignalDirection = 1;
 
     template <class V>

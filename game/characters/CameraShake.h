@@ -7,12 +7,12 @@ namespace ph {
 class CameraShake : public Component {
     PH_COMPONENT(CameraShake)
   public:
-    Ref<Transform> camTransform;
-    float shakeDuration = 0;
-    float shakeAmount = 0.7f;
-    float decreaseFactor = 1;
-    Vector3 originalPos{0, 0, 0};
-    bool isShaking = false;
+    Ref<Transform> camTransform;   // what is shaken (its local position); empty: the main camera
+    float shakeDuration = 0;       // seconds of shake left; 0.1 each time the component is enabled
+    float shakeAmount = 0.7f;      // the radius of the random offset
+    float decreaseFactor = 1;      // seconds of shake used up per second of game time
+    Vector3 originalPos{0, 0, 0};  // the local position before the shake, put back at its end
+    bool isShaking = false;        // kept for authored content; nothing reads it
 
     template <class V>
     void fields(V& v) {

@@ -20,23 +20,28 @@ class BombControl;
 class CharacterControl : public Component {
     PH_COMPONENT(CharacterControl)
   public:
+    // The figure's colour; picks its bursts (a rainbow in a cut takes the group's).
     CharacterColor characterColor = CharacterColor::Red;
+    // The visible model, hidden while a rainbow object shows a borrowed one.
     Ref<GameObject> characterObj;
-    Ref<Animator> animator;
-    Ref<SkinnedMeshRenderer> SkinMeshRenderer;
-    Ref<MeshRenderer> meshRenderer;
-    Ref<Outline> outline;
-    Ref<GameObject> walkingSmoke;
+    Ref<Animator> animator;  // the cube person's animation triggers (other families have none)
+    Ref<SkinnedMeshRenderer> SkinMeshRenderer;  // a cube person's body
+    Ref<MeshRenderer> meshRenderer;             // the model of an object or a button
+    Ref<Outline> outline;                       // the selection highlight
+    Ref<GameObject> walkingSmoke;  // the dust shown while a group's last figure runs off
+    // The cell the figure belongs to (set at spawn, cleared when it is killed).
     Ref<GridControl> assignedGrid;
-    Ref<GameManager> gameManager;
-    bool isRainbow = false;
-    bool isSelected = false;
-    bool isWaitingToJump = false;
-    bool withBomb = false;
-    Ref<BombControl> Bomb;
-    bool withKey = false;
-    bool withCage = false;
+    Ref<GameManager> gameManager;  // the level's flow controller, for speeds, effects and materials
+    bool isRainbow = false;        // the wild-card figure that matches every colour
+    bool isSelected = false;       // the figure is part of the selection under way
+    bool isWaitingToJump = false;  // the figure waits for its turn in a group's hop
+    bool withBomb = false;         // the figure carries a bomb
+    Ref<BombControl> Bomb;         // its bomb (hidden until SetBomb)
+    bool withKey = false;          // the figure's cell holds a key
+    bool withCage = false;         // the figure is caged (set and cleared by its cell)
+    // The figure family, authored on the template.
     CharacterType characterType = CharacterType::VariousObjects;
+    // The model a rainbow object borrows in a group; empty otherwise.
     Ref<GameObject> cloneRainbowObj;
     // The shape that stands for the figure's colour where colours cannot be told apart (a cube
     // person's hat, a button's outline); a rainbow figure in a group wears its group colour's.

@@ -10,19 +10,20 @@ class DataManager : public Component {
   public:
     static Ref<DataManager> instance;
 
-    bool m_isSoundOff = false;
-    bool m_isVibrationOff = false;
-    int currentLevel = 0;
-    int currentMoney = 0;
-    int currentKeys = 0;
-    int currentPairs = 0;
+    bool m_isSoundOff = false;      // sound is switched off (saved under "Sound")
+    bool m_isVibrationOff = false;  // vibration is switched off (saved under "Vibration")
+    int currentLevel = 0;  // levels passed in this run (written to the store, never read back)
+    int currentMoney = 0;  // the saved money
+    int currentKeys = 0;   // the saved keys
+    int currentPairs = 0;  // the saved pairs
+    // A further saved pairs count; loaded and saved, read by nothing else.
     int currentPairsHome = 0;
-    int buildLvIndex = 0;
-    int unlockedLv = 0;
-    bool isDebug = false;
-    int totalTime = 0;
-    bool isInLevelSetting = false;
-    bool isVarrowReady = false;
+    int buildLvIndex = 0;           // the build number of the level scene the boot scene opens
+    int unlockedLv = 0;             // kept for saves; nothing reads it
+    bool isDebug = false;           // LoadLastScene does nothing (a tester stays where they are)
+    int totalTime = 0;              // seconds the testers' panel counted this run (not saved)
+    bool isInLevelSetting = false;  // kept for saves; nothing reads it
+    bool isVarrowReady = false;     // the publisher SDK said it is ready; reports wait for it
 
     template <class V>
     void fields(V& v) {

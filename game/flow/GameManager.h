@@ -22,53 +22,62 @@ class ParticleSystem;
 class GameManager : public Component {
     PH_COMPONENT(GameManager)
   public:
-    int currentLevel = 0;
-    int currentSession = 0;
-    Ref<GameObject> PreGameUI;
-    Ref<GameObject> winPanel;
-    Ref<GameObject> gameoverPanel;
-    Ref<GameObject> loseWord;
-    Ref<LevelSesssionUIControl> levelSesssionUI;
-    TemplateRef<GameObject> keyObj;
-    TemplateRef<GameObject> cageObj;
-    Ref<GridManager> gridManager;
+    int currentLevel = 0;           // the level number the HUD shows (SetCurrentLevel)
+    int currentSession = 0;         // the session being played, counted from 1
+    Ref<GameObject> PreGameUI;      // what shows before play starts; GameStart hides it
+    Ref<GameObject> winPanel;       // the win panel
+    Ref<GameObject> gameoverPanel;  // the game-over panel
+    Ref<GameObject> loseWord;       // the lose banner of a game over
+    Ref<LevelSesssionUIControl> levelSesssionUI;  // the level HUD
+    TemplateRef<GameObject> keyObj;               // the key template, copied onto cells with a key
+    TemplateRef<GameObject> cageObj;              // the cage template, copied onto caged cells
+    Ref<GridManager> gridManager;                 // the board controller (found at creation)
+    // The session controller (found at creation, not in a home scene).
     Ref<LevelManager> levelManager;
-    Ref<MoneyManager> moneyManager;
-    Ref<::ph::LivesManager> LivesManager;
-    bool isGameStart = false;
-    bool isGamePaused = false;
-    bool isGameOver = false;
-    bool isInExecution = false;
-    bool isInHomeScene = false;
-    int HomeSceneIndex = 0;
+    Ref<MoneyManager> moneyManager;        // the money on the same object (found at creation)
+    Ref<::ph::LivesManager> LivesManager;  // the lives component
+    bool isGameStart = false;    // play has started (first touch or the session controller's start)
+    bool isGamePaused = false;   // from a session's completion until the next has slid in
+    bool isGameOver = false;     // a game over is showing; no second one starts
+    bool isInExecution = false;  // cleared when a session restarts; nothing else reads it
+    bool isInHomeScene = false;  // a home scene without sessions
+    int HomeSceneIndex = 0;      // the build number the home button opens (0: boot)
+    // Kept for authored content; nothing fills or reads it.
     std::vector<Ref<CharacterControl>> pendingRemoveCharacters;
+    // Per colour: the burst when a figure changes colour.
     std::vector<TemplateRef<GameObject>> changeColorEffects;
+    // Per colour: the burst when a figure is grouped.
     std::vector<TemplateRef<GameObject>> groupepdEffects;
-    Ref<ParticleSystem> PassedSessionEffect_left;
-    Ref<ParticleSystem> PassedSessionEffect_right;
-    float movingSpeed = 5.0f;
-    float turningSpeed = 5.0f;
-    float pairTime = 1.0f;
-    float breakingTime = 0.5f;
-    float jumpSpeed = 5.0f;
-    bool isWithHandPointer = false;
+    Ref<ParticleSystem> PassedSessionEffect_left;   // the left confetti of a solved session
+    Ref<ParticleSystem> PassedSessionEffect_right;  // the right confetti of a solved session
+    float movingSpeed = 5.0f;                       // how fast figures walk
+    float turningSpeed = 5.0f;                      // how fast figures turn
+    float pairTime = 1.0f;           // tuning kept for authored content; nothing reads it
+    float breakingTime = 0.5f;       // tuning kept for authored content; nothing reads it
+    float jumpSpeed = 5.0f;          // how fast grouped figures hop
+    bool isWithHandPointer = false;  // show the hand pointer that follows the touch
+    // The hand pointer (UI, with its "handPointerIn" and "handPointerOut" clips).
     Ref<GameObject> handPointer;
-    CharacterType characterType = CharacterType::VariousObjects;
+    CharacterType characterType = CharacterType::VariousObjects;  // the figure family of this level
+    // The figure templates of the family in play, by colour (chosen at creation).
     std::vector<TemplateRef<GameObject>> charactersObj;
+    // The rainbow figure of the family in play (chosen at creation).
     TemplateRef<GameObject> rainbowCharacterObj;
+    // The colour materials in play, by colour, the rainbow's last.
     std::vector<std::shared_ptr<Material>> characterMats;
-    std::vector<TemplateRef<GameObject>> Cubeman_characters;
-    TemplateRef<GameObject> Cubeman_rainbowCharacterObj;
+    std::vector<TemplateRef<GameObject>> Cubeman_characters;  // cube people, by colour
+    TemplateRef<GameObject> Cubeman_rainbowCharacterObj;      // the rainbow cube person
+    // Cube people's materials, by colour.
     std::vector<std::shared_ptr<Material>> Cubeman_characterMats;
-    std::vector<TemplateRef<GameObject>> Button_characters;
-    TemplateRef<GameObject> Button_rainbowCharacterObj;
-    std::vector<std::shared_ptr<Material>> Button_characterMats;
-    int SetNum = 0;
-    bool isFixed = false;
-    TemplateRef<GameObject> Various_rainbowCharacterObj;
-    std::vector<TemplateRef<GameObject>> Various_characters_Set_1;
-    std::vector<TemplateRef<GameObject>> Various_characters_Set_2;
-    std::vector<TemplateRef<GameObject>> Various_characters_Set_3;
+    std::vector<TemplateRef<GameObject>> Button_characters;       // buttons, by colour
+    TemplateRef<GameObject> Button_rainbowCharacterObj;           // the rainbow button
+    std::vector<std::shared_ptr<Material>> Button_characterMats;  // buttons' materials, by colour
+    int SetNum = 0;        // which objects set is played, 1 to 3
+    bool isFixed = false;  // SetNum is used as set; otherwise a set is drawn
+    TemplateRef<GameObject> Various_rainbowCharacterObj;            // the rainbow object
+    std::vector<TemplateRef<GameObject>> Various_characters_Set_1;  // objects set 1, by colour
+    std::vector<TemplateRef<GameObject>> Various_characters_Set_2;  // objects set 2, by colour
+    std::vector<TemplateRef<GameObject>> Various_characters_Set_3;  // objects set 3, by colour
     // The level is won (GameFinish ran): money and progress are saved, and the board, restart
     // and undo stay closed until the scene is left, so a win is never paid twice.
     bool isLevelWon = false;

@@ -10,8 +10,8 @@ class Image;
 class Landing : public Component {
     PH_COMPONENT(Landing)
   public:
-    Ref<Image> LoadingBarFill;
-    bool isQVsdkReady = false;
+    Ref<Image> LoadingBarFill;  // the loading bar; its fill amount (0 to 1) shows the progress
+    bool isQVsdkReady = false;  // the publisher SDK has said it is ready
 
     template <class V>
     void fields(V& v) {

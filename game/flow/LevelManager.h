@@ -14,14 +14,17 @@ class GridManager;
 class LevelManager : public Component {
     PH_COMPONENT(LevelManager)
   public:
-    std::vector<SessionDic> sessionDics;
-    int totalSessionsCount = 0;
+    std::vector<SessionDic> sessionDics;  // the level's sessions in play order (at least one)
+    int totalSessionsCount = 0;           // how many sessions the level has (set at creation)
+    // The session being played, counted from 1; past the last once won.
     int currentSessionCount = 0;
-    Ref<GameObject> currentSessionObj;
-    int CurrentLevel = 0;
+    Ref<GameObject> currentSessionObj;  // the live copy of the current session
+    int CurrentLevel = 0;               // the level number the HUD shows after "LEVEL "
+    // Seconds a slide and a camera ease take, and before touches come back.
     float sessionTransitionTime = 2.0f;
-    float sessionMoveAwayDistance = 15.0f;
-    Ref<GameManager> gameManager;
+    float sessionMoveAwayDistance = 15.0f;  // how far a session slides, in world units along x
+    Ref<GameManager> gameManager;           // the level's flow controller (found at creation)
+    // The board controller that plays the current session (found at creation).
     Ref<GridManager> gridManager;
 
     template <class V>

@@ -7,9 +7,10 @@ class GameObject;
 
 // One session of a level: its template, the camera size it wants (0 keeps the size), hard or not.
 struct SessionDic {
-    Ref<GameObject> session;
+    Ref<GameObject> session;  // the session's object in the scene; its children are the cells
+    // The main camera's orthographic size for the session; 0 keeps the current size.
     float camSize = 0;
-    bool isHard = false;
+    bool isHard = false;  // a hard session: the HUD shows the hard-level banner
 
     template <class V>
     void fields(V& v) {

@@ -1,8 +1,10 @@
 #include "game/passenger/FloorGenerator.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "game/passenger/FloorNotation.h"
+#include "game/passenger/FloorParams.h"
 #include "game/passenger/GridFloor.h"
 #include "game/passenger/SortPoint.h"
 #include "game/passenger/SorterPath.h"
@@ -12,109 +14,65 @@
 namespace ph {
 namespace {
 
-std::string TextParam(ContentBuild& build, const Json& params, const char* key,
-                      const char* fallback) {
+bool ListOfText(const Json& params, const char* key) {
     auto it = params.find(key);
-    if (it == params.end()) return fallback;
-    if (it->is_string()) return it->get<std::string>();
-    build.Enter(key);
-    build.Error("expected a template name");
-    build.Leave();
-    return fallback;
+    return it == params.end() ||
+           (it->is_array() &&
+            std::all_of(it->begin(), it->end(), [](const Json& l) { return l.is_string(); }));
 }
 
-// A list of strings under `key`; false (with an error) when it is something else.
-bool Lines(ContentBuild& build, const Json& params, const char* key,
-           std::vector<std::string>& out) {
-    auto it = params.find(key);
-    if (it == params.end()) return true;
-    bool ok = it->is_array();
-    if (ok)
-        for (const auto& line : *it) {
-            if (!line.is_string()) {
-                ok = false;
-                break;
-            }
-            out.push_back(line.get<std::string>());
-        }
-    if (!ok) {
-        build.Enter(key);
-        build.Error("expected a list of strings");
-        build.Leave();
-    }
-    return ok;
-}
-
-void GenerateFloor(ContentBuild& build, GameObject& floorObject, const Json& params) {
+// The params, checked; nothing when the rows or paths cannot be read. A bad width or template
+// name is reported and the floor is still laid out (with the default), so one load shows every
+// fault.
+std::optional<FloorParams> ReadParams(ContentBuild& build, const Json& params) {
     if (!params.is_object()) {
         build.Error("expected an object with \"rows\"");
-        return;
+        return std::nullopt;
     }
-    static const char* const kKeys[] = {"rows",    "paths", "width",       "tile",
-                                        "blocker", "point", "movablePoint"};
-    for (auto it = params.begin(); it != params.end(); ++it) {
-        if (std::find(std::begin(kKeys), std::end(kKeys), it.key()) == std::end(kKeys)) {
-            build.Enter(it.key());
-            build.Error(
-                "unknown floor parameter (rows, paths, width, tile, blocker, point, movablePoint)");
-            build.Leave();
-        }
-    }
-    std::vector<std::string> rows, paths;
+    FloorParams p;
+    LoadParams(params, p, build, "floor parameter");
     if (!params.contains("rows")) {
         build.Error("a floor needs \"rows\": a list of rows of tiles");
-        return;
+        return std::nullopt;
     }
-    if (!Lines(build, params, "rows", rows) || !Lines(build, params, "paths", paths)) return;
-    float width = 1;
-    if (auto w = params.find("width"); w != params.end()) {
-        if (w->is_number() && w->get<float>() > 0) {
-            width = w->get<float>();
-        } else {
-            build.Enter("width");
-            build.Error("expected a positive number");
-            build.Leave();
-        }
-    }
-    const std::string tileTemplate = TextParam(build, params, "tile", "FloorTile");
-    const std::string blockTemplate = TextParam(build, params, "blocker", "FloorBlock");
-    const std::string pointTemplate = TextParam(build, params, "point", "SortPoint");
-    const std::string movableTemplate =
-        TextParam(build, params, "movablePoint", "MovableSortPoint");
+    if (!ListOfText(params, "rows") || !ListOfText(params, "paths")) return std::nullopt;
+    if (params.contains("width") && !(p.width > 0))
+        build.ErrorAt("width", "expected a positive number");
+    return p;
+}
 
-    std::string error;
-    auto floor = ParseFloor(rows, paths, error);
-    if (!floor) {
-        build.Error(error);
-        return;
+// Where row r, column c of the floor stands, relative to the floor's object.
+struct FloorPlacer {
+    float halfCols, halfRows, width;
+    Json At(int r, int c) const {
+        return {{"position",
+                 Json::array({(float(c) - halfCols) * width, 0, (halfRows - float(r)) * width})}};
     }
-    const float halfCols = (static_cast<float>(floor->cols) - 1) / 2;
-    const float halfRows = (static_cast<float>(floor->rows) - 1) / 2;
-    auto place = [&](int r, int c) {
-        return Json::array({(float(c) - halfCols) * width, 0, (halfRows - float(r)) * width});
-    };
+};
 
-    for (const FloorTile& tile : floor->tiles) {
+// Tiles t<r>c<c>, and block_t<r>c<c> on each "#" tile; false once a copy failed.
+bool MakeTiles(ContentBuild& build, GameObject& floorObject, const FloorParams& params,
+               const FloorLayout& floor, const FloorPlacer& placer) {
+    for (const FloorTile& tile : floor.tiles) {
         if (!tile.exists) continue;
         const std::string name = FloorTileName(tile.row, tile.col);
-        Json entry = {{"template", tileTemplate},
-                      {"name", name},
-                      {"transform", {{"position", place(tile.row, tile.col)}}}};
-        GameObject* go = build.Object(entry, &floorObject.transform());
-        if (!go) return;
-        if (!go->GetComponent<GridFloor>()) {
-            build.Error("the tile template \"" + tileTemplate + "\" has no GridFloor");
-            return;
-        }
+        if (!build.TemplateCopy<GridFloor>(params.tile, name, placer.At(tile.row, tile.col),
+                                           &floorObject.transform(), "tile"))
+            return false;
         if (!tile.blocked) continue;
-        Json block = {{"template", blockTemplate},
+        Json block = {{"template", params.blocker},
                       {"name", "block_" + name},
-                      {"transform", {{"position", place(tile.row, tile.col)}}}};
-        if (!build.Object(block, &floorObject.transform())) return;
+                      {"transform", placer.At(tile.row, tile.col)}};
+        if (!build.Object(block, &floorObject.transform())) return false;
     }
+    return true;
+}
 
-    for (size_t p = 0; p < floor->paths.size(); ++p) {
-        const FloorPath& path = floor->paths[p];
+// Path i as the object path<i> with its places path<i>p<j>, head first.
+void MakePaths(ContentBuild& build, GameObject& floorObject, const FloorParams& params,
+               const FloorLayout& floor, const FloorPlacer& placer) {
+    for (size_t p = 0; p < floor.paths.size(); ++p) {
+        const FloorPath& path = floor.paths[p];
         const std::string pathName = "path" + std::to_string(p);
         GameObject* pathObject = build.Object(
             {{"name", pathName}, {"components", Json::array({{{"type", "SorterPath"}}})}},
@@ -123,17 +81,10 @@ void GenerateFloor(ContentBuild& build, GameObject& floorObject, const Json& par
         pathObject->GetComponent<SorterPath>()->direction = path.direction;
         for (size_t i = 0; i < path.points.size(); ++i) {
             const FloorPoint& fp = path.points[i];
-            const std::string& t = fp.movable ? movableTemplate : pointTemplate;
-            Json entry = {{"template", t},
-                          {"name", pathName + "p" + std::to_string(i)},
-                          {"transform", {{"position", place(fp.row, fp.col)}}}};
-            GameObject* go = build.Object(entry, &pathObject->transform());
-            if (!go) return;
-            auto* point = go->GetComponent<SortPoint>();
-            if (!point) {
-                build.Error("the point template \"" + t + "\" has no SortPoint");
-                return;
-            }
+            auto* point = build.TemplateCopy<SortPoint>(
+                fp.movable ? params.movablePoint : params.point, pathName + "p" + std::to_string(i),
+                placer.At(fp.row, fp.col), &pathObject->transform(), "point");
+            if (!point) return;
             point->isMovable = fp.movable;
             point->isInput = fp.input;
             point->isOutput = fp.output;
@@ -142,6 +93,21 @@ void GenerateFloor(ContentBuild& build, GameObject& floorObject, const Json& par
             point->InitalPassengerColor = fp.passengerColor;
         }
     }
+}
+
+void GenerateFloor(ContentBuild& build, GameObject& floorObject, const Json& json) {
+    std::optional<FloorParams> params = ReadParams(build, json);
+    if (!params) return;
+    std::string error;
+    std::optional<FloorLayout> floor = ParseFloor(params->rows, params->paths, error);
+    if (!floor) {
+        build.Error(error);
+        return;
+    }
+    const FloorPlacer placer{(static_cast<float>(floor->cols) - 1) / 2,
+                             (static_cast<float>(floor->rows) - 1) / 2, params->width};
+    if (MakeTiles(build, floorObject, *params, *floor, placer))
+        MakePaths(build, floorObject, *params, *floor, placer);
 }
 
 }  // namespace

@@ -47,23 +47,12 @@ std::optional<E> EnumValue(const std::string& name) {
     return static_cast<E>(*v);
 }
 
-}  // namespace
-
-std::string FloorTileName(int row, int col) {
-    std::string name = "t";  // built in steps: GCC 12 misreads chains of + at -O3
-    name += std::to_string(row);
-    name += 'c';
-    name += std::to_string(col);
-    return name;
-}
-
-std::optional<FloorLayout> ParseFloor(const std::vector<std::string>& rows,
-                                      const std::vector<std::string>& paths, std::string& error) {
-    FloorLayout floor;
+// The tile rows into floor.tiles; false with the reason in `error`.
+bool ParseTiles(const std::vector<std::string>& rows, FloorLayout& floor, std::string& error) {
     floor.rows = static_cast<int>(rows.size());
     if (rows.empty()) {
         error = "a floor needs at least one row";
-        return std::nullopt;
+        return false;
     }
     for (size_t r = 0; r < rows.size(); ++r) {
         std::vector<std::string> tokens = Words(rows[r], ' ');
@@ -71,12 +60,12 @@ std::optional<FloorLayout> ParseFloor(const std::vector<std::string>& rows,
             floor.cols = static_cast<int>(tokens.size());
             if (tokens.empty()) {
                 error = "row 0 is empty";
-                return std::nullopt;
+                return false;
             }
         } else if (static_cast<int>(tokens.size()) != floor.cols) {
             error = "row " + std::to_string(r) + " has " + std::to_string(tokens.size()) +
                     " tiles, row 0 has " + std::to_string(floor.cols);
-            return std::nullopt;
+            return false;
         }
         for (size_t c = 0; c < tokens.size(); ++c) {
             FloorTile tile;
@@ -90,78 +79,110 @@ std::optional<FloorLayout> ParseFloor(const std::vector<std::string>& rows,
             } else if (t != ".") {
                 error = "row " + std::to_string(r) + ", column " + std::to_string(c) +
                         ": unknown tile \"" + t + "\" (. tile, # blocked tile, _ no tile)";
-                return std::nullopt;
+                return false;
             }
             floor.tiles.push_back(tile);
         }
     }
+    return true;
+}
 
+// The flags after a place's tile name ("in", "move", "out=<colour>", a passenger colour).
+bool ParseFlags(const std::vector<std::string>& parts, const std::string& where, FloorPoint& point,
+                std::string& error) {
+    for (size_t f = 1; f < parts.size(); ++f) {
+        const std::string& flag = parts[f];
+        if (flag == "in") {
+            point.input = true;
+        } else if (flag == "move") {
+            point.movable = true;
+        } else if (flag.rfind("out=", 0) == 0) {
+            auto color = EnumValue<ColorType>(flag.substr(4));
+            if (!color) {
+                error = where + ", " + parts[0] + ": unknown gate colour \"" + flag.substr(4) +
+                        "\" (Blue, Red, Green, Yellow)";
+                return false;
+            }
+            point.output = true;
+            point.outputColor = *color;
+        } else if (auto color = EnumValue<ColorType>(flag)) {
+            point.withPassenger = true;
+            point.passengerColor = *color;
+        } else {
+            error = where + ", " + parts[0] + ": unknown flag \"" + flag +
+                    "\" (in, move, out=<colour>, or a passenger colour)";
+            return false;
+        }
+    }
+    return true;
+}
+
+// One place of a path, "t<row>c<col>[:flag...]", on a free tile no other place holds.
+bool ParsePoint(const std::string& word, const std::string& where, const FloorLayout& floor,
+                std::set<std::pair<int, int>>& taken, FloorPoint& point, std::string& error) {
+    std::vector<std::string> parts = Words(word, ':');
+    if (!ParseTileName(parts[0], point.row, point.col)) {
+        error = where + ": \"" + parts[0] + "\" is not a tile name (t<row>c<col>)";
+        return false;
+    }
+    if (point.row >= floor.rows || point.col >= floor.cols ||
+        !floor.at(point.row, point.col).exists) {
+        error = where + ": there is no tile " + parts[0];
+        return false;
+    }
+    if (floor.at(point.row, point.col).blocked) {
+        error = where + ": tile " + parts[0] + " is blocked";
+        return false;
+    }
+    if (!taken.insert({point.row, point.col}).second) {
+        error = where + ": tile " + parts[0] + " already holds a place";
+        return false;
+    }
+    return ParseFlags(parts, where, point, error);
+}
+
+// One path line: a facing, then its places head first.
+bool ParsePath(const std::string& line, const std::string& where, const FloorLayout& floor,
+               std::set<std::pair<int, int>>& taken, FloorPath& path, std::string& error) {
+    std::vector<std::string> words = Words(line, ' ');
+    if (words.empty()) {
+        error = where + " is empty";
+        return false;
+    }
+    auto dir = EnumValue<Direction>(words[0]);
+    if (!dir) {
+        error =
+            where + ": unknown facing \"" + words[0] + "\" (Forward, Backward, Left, Right, None)";
+        return false;
+    }
+    path.direction = *dir;
+    if (words.size() < 2) {
+        error = where + " has no places";
+        return false;
+    }
+    for (size_t w = 1; w < words.size(); ++w) {
+        FloorPoint point;
+        if (!ParsePoint(words[w], where, floor, taken, point, error)) return false;
+        path.points.push_back(point);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string FloorTileName(int row, int col) {
+    return "t" + std::to_string(row) + "c" + std::to_string(col);
+}
+
+std::optional<FloorLayout> ParseFloor(const std::vector<std::string>& rows,
+                                      const std::vector<std::string>& paths, std::string& error) {
+    FloorLayout floor;
+    if (!ParseTiles(rows, floor, error)) return std::nullopt;
     std::set<std::pair<int, int>> taken;
     for (size_t p = 0; p < paths.size(); ++p) {
-        const std::string where = "path " + std::to_string(p);
-        std::vector<std::string> words = Words(paths[p], ' ');
-        if (words.empty()) {
-            error = where + " is empty";
-            return std::nullopt;
-        }
         FloorPath path;
-        auto dir = EnumValue<Direction>(words[0]);
-        if (!dir) {
-            error = where + ": unknown facing \"" + words[0] +
-                    "\" (Forward, Backward, Left, Right, None)";
+        if (!ParsePath(paths[p], "path " + std::to_string(p), floor, taken, path, error))
             return std::nullopt;
-        }
-        path.direction = *dir;
-        if (words.size() < 2) {
-            error = where + " has no places";
-            return std::nullopt;
-        }
-        for (size_t w = 1; w < words.size(); ++w) {
-            std::vector<std::string> parts = Words(words[w], ':');
-            FloorPoint point;
-            if (!ParseTileName(parts[0], point.row, point.col)) {
-                error = where + ": \"" + parts[0] + "\" is not a tile name (t<row>c<col>)";
-                return std::nullopt;
-            }
-            if (point.row >= floor.rows || point.col >= floor.cols ||
-                !floor.at(point.row, point.col).exists) {
-                error = where + ": there is no tile " + parts[0];
-                return std::nullopt;
-            }
-            if (floor.at(point.row, point.col).blocked) {
-                error = where + ": tile " + parts[0] + " is blocked";
-                return std::nullopt;
-            }
-            if (!taken.insert({point.row, point.col}).second) {
-                error = where + ": tile " + parts[0] + " already holds a place";
-                return std::nullopt;
-            }
-            for (size_t f = 1; f < parts.size(); ++f) {
-                const std::string& flag = parts[f];
-                if (flag == "in") {
-                    point.input = true;
-                } else if (flag == "move") {
-                    point.movable = true;
-                } else if (flag.rfind("out=", 0) == 0) {
-                    auto color = EnumValue<ColorType>(flag.substr(4));
-                    if (!color) {
-                        error = where + ", " + parts[0] + ": unknown gate colour \"" +
-                                flag.substr(4) + "\" (Blue, Red, Green, Yellow)";
-                        return std::nullopt;
-                    }
-                    point.output = true;
-                    point.outputColor = *color;
-                } else if (auto color = EnumValue<ColorType>(flag)) {
-                    point.withPassenger = true;
-                    point.passengerColor = *color;
-                } else {
-                    error = where + ", " + parts[0] + ": unknown flag \"" + flag +
-                            "\" (in, move, out=<colour>, or a passenger colour)";
-                    return std::nullopt;
-                }
-            }
-            path.points.push_back(point);
-        }
         floor.paths.push_back(path);
     }
     return floor;

@@ -33,26 +33,22 @@ class ObjectReader {
     template <class T>
     void Read(const char* key, T& out, bool required = false) {
         if (const Json* v = Get(key, required)) {
-            ctx_.Push(key);
+            PathStep step(ctx_, key);
             FieldOps<T>::Load(*v, out, ctx_);
-            ctx_.Pop();
         }
     }
     void Read(const char* key, std::optional<float>& out) {
         float value = 0;
         if (const Json* v = Get(key)) {
-            ctx_.Push(key);
+            PathStep step(ctx_, key);
             FieldOps<float>::Load(*v, value, ctx_);
-            ctx_.Pop();
             out = value;
         }
     }
     void ReportUnknown(const char* what) {
         for (auto it = j_.begin(); it != j_.end(); ++it) {
             if (std::find(known_.begin(), known_.end(), it.key()) != known_.end()) continue;
-            ctx_.Push(it.key());
-            ctx_.Error(std::string("unknown key of ") + what);
-            ctx_.Pop();
+            ctx_.ErrorAt(it.key(), std::string("unknown key of ") + what);
         }
     }
 
@@ -76,7 +72,7 @@ void ReadNote(const Json& j, SoundNote& note, LoadContext& ctx) {
     ObjectReader r(j, ctx);
     if (!r.isObject()) return;
     if (const Json* wave = r.Get("wave", true)) {
-        ctx.Push("wave");
+        PathStep step(ctx, "wave");
         if (!wave->is_string()) {
             WrongType(ctx, "a waveform name", *wave);
         } else if (auto w = WaveformFromName(wave->get<std::string>())) {
@@ -85,7 +81,6 @@ void ReadNote(const Json& j, SoundNote& note, LoadContext& ctx) {
             ctx.Error("unknown waveform \"" + wave->get<std::string>() +
                       "\" (expected sine, square, triangle, saw or noise)");
         }
-        ctx.Pop();
     }
     r.Read("frequency", note.frequency, true);
     r.Read("sweepTo", note.sweepTo);
@@ -93,20 +88,11 @@ void ReadNote(const Json& j, SoundNote& note, LoadContext& ctx) {
     r.Read("duration", note.duration, true);
     r.Read("volume", note.volume);
     if (const Json* env = r.Get("envelope")) {
-        ctx.Push("envelope");
+        PathStep step(ctx, "envelope");
         ReadEnvelope(*env, note.envelope, ctx);
-        ctx.Pop();
     }
     r.Read("partials", note.partials);
     r.ReportUnknown("a note");
-}
-
-// Reports `message` at `key` when `ok` is false.
-void Expect(LoadContext& ctx, const char* key, bool ok, const std::string& message) {
-    if (ok) return;
-    ctx.Push(key);
-    ctx.Error(message);
-    ctx.Pop();
 }
 
 // Negated comparisons so NaN (possible in recipes made in code) fails every check.
@@ -123,46 +109,45 @@ bool Audible(float v) {
     return v > 0 && v <= kMaxSoundFrequency;
 }
 
-void ValidateNote(const SoundNote& n, LoadContext& ctx) {
-    const std::string maxFreq = Num(kMaxSoundFrequency);
-    Expect(ctx, "frequency", Audible(n.frequency),
-           "must be above 0 and at most " + maxFreq + " Hz, got " + Num(n.frequency));
-    if (n.sweepTo)
-        Expect(ctx, "sweepTo", Audible(*n.sweepTo),
-               "must be above 0 and at most " + maxFreq + " Hz, got " + Num(*n.sweepTo));
-    Expect(ctx, "duration", Positive(n.duration), "must be positive, got " + Num(n.duration));
-    Expect(ctx, "start", NonNegative(n.start), "must not be negative, got " + Num(n.start));
-    Expect(ctx, "duration", !(n.start + n.duration > kMaxSoundSeconds),
-           "the note ends at " + Num(n.start + n.duration) + " s, past the longest sound (" +
-               Num(kMaxSoundSeconds) + " s)");
-    Expect(ctx, "volume", Unit(n.volume), "must be between 0 and 1, got " + Num(n.volume));
-
+void ValidateEnvelope(const SoundNote& n, LoadContext& ctx) {
     const Envelope& e = n.envelope;
-    ctx.Push("envelope");
-    Expect(ctx, "attack", NonNegative(e.attack), "must not be negative, got " + Num(e.attack));
-    if (e.decay)
-        Expect(ctx, "decay", NonNegative(*e.decay), "must not be negative, got " + Num(*e.decay));
-    Expect(ctx, "sustain", Unit(e.sustain), "must be between 0 and 1, got " + Num(e.sustain));
-    Expect(ctx, "release", NonNegative(e.release), "must not be negative, got " + Num(e.release));
+    PathStep step(ctx, "envelope");
+    if (!NonNegative(e.attack)) ctx.ErrorAt("attack", "must not be negative, got " + Num(e.attack));
+    if (e.decay && !NonNegative(*e.decay))
+        ctx.ErrorAt("decay", "must not be negative, got " + Num(*e.decay));
+    if (!Unit(e.sustain)) ctx.ErrorAt("sustain", "must be between 0 and 1, got " + Num(e.sustain));
+    if (!NonNegative(e.release))
+        ctx.ErrorAt("release", "must not be negative, got " + Num(e.release));
     float used = e.attack + e.decay.value_or(0) + e.release;
     if (Positive(n.duration) && used > n.duration * 1.0001f)
         ctx.Error("attack + decay + release (" + Num(used) + " s) is longer than the note (" +
                   Num(n.duration) + " s)");
-    ctx.Pop();
+}
 
-    Expect(ctx, "partials", n.partials.size() <= kMaxPartials,
-           "at most " + std::to_string(kMaxPartials) + " partials, got " +
-               std::to_string(n.partials.size()));
-    Expect(ctx, "partials", n.partials.empty() || n.wave != Waveform::Noise,
-           "noise has no harmonics");
-    ctx.Push("partials");
-    for (size_t i = 0; i < n.partials.size(); ++i) {
-        if (Unit(n.partials[i])) continue;
-        ctx.PushIndex(i);
-        ctx.Error("must be between 0 and 1, got " + Num(n.partials[i]));
-        ctx.Pop();
-    }
-    ctx.Pop();
+void ValidateNote(const SoundNote& n, LoadContext& ctx) {
+    const std::string maxFreq = Num(kMaxSoundFrequency);
+    if (!Audible(n.frequency))
+        ctx.ErrorAt("frequency",
+                    "must be above 0 and at most " + maxFreq + " Hz, got " + Num(n.frequency));
+    if (n.sweepTo && !Audible(*n.sweepTo))
+        ctx.ErrorAt("sweepTo",
+                    "must be above 0 and at most " + maxFreq + " Hz, got " + Num(*n.sweepTo));
+    if (!Positive(n.duration)) ctx.ErrorAt("duration", "must be positive, got " + Num(n.duration));
+    if (!NonNegative(n.start)) ctx.ErrorAt("start", "must not be negative, got " + Num(n.start));
+    if (n.start + n.duration > kMaxSoundSeconds)
+        ctx.ErrorAt("duration", "the note ends at " + Num(n.start + n.duration) +
+                                    " s, past the longest sound (" + Num(kMaxSoundSeconds) + " s)");
+    if (!Unit(n.volume)) ctx.ErrorAt("volume", "must be between 0 and 1, got " + Num(n.volume));
+    ValidateEnvelope(n, ctx);
+    if (n.partials.size() > kMaxPartials)
+        ctx.ErrorAt("partials", "at most " + std::to_string(kMaxPartials) + " partials, got " +
+                                    std::to_string(n.partials.size()));
+    if (!n.partials.empty() && n.wave == Waveform::Noise)
+        ctx.ErrorAt("partials", "noise has no harmonics");
+    PathStep partials(ctx, "partials");
+    for (size_t i = 0; i < n.partials.size(); ++i)
+        if (!Unit(n.partials[i]))
+            ctx.ErrorAt(i, "must be between 0 and 1, got " + Num(n.partials[i]));
 }
 
 }  // namespace
@@ -185,18 +170,16 @@ bool ReadRecipe(const Json& definition, SoundRecipe& recipe, LoadContext& ctx) {
     r.Read("duration", recipe.duration);
     r.Read("seed", recipe.seed);
     if (const Json* notes = r.Get("notes", true)) {
-        ctx.Push("notes");
+        PathStep step(ctx, "notes");
         if (!notes->is_array()) {
             WrongType(ctx, "a list of notes", *notes);
         } else {
             recipe.notes.resize(notes->size());
             for (size_t i = 0; i < recipe.notes.size(); ++i) {
-                ctx.PushIndex(i);
+                PathStep item(ctx, i);
                 ReadNote((*notes)[i], recipe.notes[i], ctx);
-                ctx.Pop();
             }
         }
-        ctx.Pop();
     }
     r.ReportUnknown("a sound (volume, duration, seed, notes)");
     return ctx.errors().size() == before;
@@ -204,24 +187,20 @@ bool ReadRecipe(const Json& definition, SoundRecipe& recipe, LoadContext& ctx) {
 
 bool ValidateRecipe(const SoundRecipe& recipe, LoadContext& ctx) {
     size_t before = ctx.errors().size();
-    Expect(ctx, "notes", !recipe.notes.empty(), "a sound needs at least one note");
-    Expect(ctx, "notes", recipe.notes.size() <= kMaxNotes,
-           "at most " + std::to_string(kMaxNotes) + " notes, got " +
-               std::to_string(recipe.notes.size()));
-    Expect(ctx, "volume", Unit(recipe.volume),
-           "must be between 0 and 1, got " + Num(recipe.volume));
-    if (recipe.duration)
-        Expect(ctx, "duration",
-               Positive(*recipe.duration) && !(*recipe.duration > kMaxSoundSeconds),
-               "must be positive and at most " + Num(kMaxSoundSeconds) + " s, got " +
-                   Num(*recipe.duration));
-    ctx.Push("notes");
+    if (recipe.notes.empty()) ctx.ErrorAt("notes", "a sound needs at least one note");
+    if (recipe.notes.size() > kMaxNotes)
+        ctx.ErrorAt("notes", "at most " + std::to_string(kMaxNotes) + " notes, got " +
+                                 std::to_string(recipe.notes.size()));
+    if (!Unit(recipe.volume))
+        ctx.ErrorAt("volume", "must be between 0 and 1, got " + Num(recipe.volume));
+    if (recipe.duration && !(Positive(*recipe.duration) && !(*recipe.duration > kMaxSoundSeconds)))
+        ctx.ErrorAt("duration", "must be positive and at most " + Num(kMaxSoundSeconds) +
+                                    " s, got " + Num(*recipe.duration));
+    PathStep notes(ctx, "notes");
     for (size_t i = 0; i < recipe.notes.size(); ++i) {
-        ctx.PushIndex(i);
+        PathStep item(ctx, i);
         ValidateNote(recipe.notes[i], ctx);
-        ctx.Pop();
     }
-    ctx.Pop();
     return ctx.errors().size() == before;
 }
 

@@ -44,8 +44,7 @@ void Make(const std::pair<std::string, std::string>& key, Definition& def) {
     def.loading = true;
     AssetLoadContext ctx;
     ctx.file = def.file;
-    ctx.Push(key.first);
-    ctx.Push(key.second);
+    PathStep kind(ctx, key.first), name(ctx, key.second);
     const Assets::Loader* loader = Assets::LoaderFor(key.first);
     std::shared_ptr<Asset> asset = loader ? (*loader)(key.second, def.json, ctx) : nullptr;
     if (!asset && !ctx.failed()) ctx.Error("the " + key.first + " loader made nothing");

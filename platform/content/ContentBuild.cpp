@@ -17,30 +17,6 @@ bool IsOneOf(const std::string& key, std::initializer_list<const char*> keys) {
     return std::any_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; });
 }
 
-// A copy of `src` into `dst`, which is already made; fields are copied once the whole tree exists
-// so references inside the copied tree are remapped to the copy.
-void CopyTree(const GameObject& src, GameObject& dst, CopyContext& ctx,
-              std::vector<std::pair<const Component*, Component*>>& pairs) {
-    dst.layer = src.layer;
-    dst.tag = src.tag;
-    dst.SetActive(src.activeSelf());
-    ctx.Add(src.handle(), dst.handle());
-    ctx.Add(src.transform().handle(), dst.transform().handle());
-    pairs.emplace_back(&src.transform(), &dst.transform());
-    for (size_t i = 1; i < src.components().size(); ++i) {
-        const Component* sc = src.components()[i].get();
-        if (!sc->type().create) continue;
-        Component* dc = dst.AddComponent(sc->type());
-        dc->enabled = sc->isEnabled();
-        ctx.Add(sc->handle(), dc->handle());
-        pairs.emplace_back(sc, dc);
-    }
-    for (Transform* child : src.transform().children()) {
-        GameObject* copy = GameObject::Create(child->gameObject().name, &dst.transform());
-        CopyTree(child->gameObject(), *copy, ctx, pairs);
-    }
-}
-
 GameObject* FindByName(GameObject& go, const std::string& name) {
     if (go.name == name) return &go;
     for (Transform* child : go.transform().children())
@@ -52,24 +28,6 @@ GameObject* FindByName(GameObject& go, const std::string& name) {
 
 ContentBuild::ContentBuild(std::string fileName) {
     file = std::move(fileName);
-}
-
-void ContentBuild::Enter(const std::string& key) {
-    segments_.push_back(key);
-    Push(key);
-}
-
-void ContentBuild::EnterIndex(size_t index) {
-    std::string segment = "[";  // built in steps: GCC 12 misreads "[" + s + "]" at -O3
-    segment += std::to_string(index);
-    segment += ']';
-    segments_.push_back(std::move(segment));
-    Push(segments_.back());
-}
-
-void ContentBuild::Leave() {
-    segments_.pop_back();
-    Pop();
 }
 
 std::vector<std::string> ContentBuild::AllErrors() const {
@@ -85,27 +43,28 @@ GameObject* ContentBuild::Object(const Json& entry, Transform* parent) {
     return go;
 }
 
+GameObject* ContentBuild::TemplateCopyObject(const std::string& templateName,
+                                             const std::string& name, Json transform,
+                                             Transform* parent) {
+    return Object({{"template", templateName}, {"name", name}, {"transform", std::move(transform)}},
+                  parent);
+}
+
 void ContentBuild::Scene(const Json& doc) {
     if (!doc.is_object()) {
         WrongType(*this, "an object with \"objects\"", doc);
         return;
     }
-    for (auto it = doc.begin(); it != doc.end(); ++it) {
-        if (it.key() == "objects") continue;
-        Enter(it.key());
-        Error("unknown key of a scene (objects)");
-        Leave();
-    }
+    for (auto it = doc.begin(); it != doc.end(); ++it)
+        if (it.key() != "objects") ErrorAt(it.key(), "unknown key of a scene (objects)");
     if (!doc.contains("objects")) return;
     const Json& objects = doc["objects"];
-    Enter("objects");
+    PathStep step(*this, "objects");
     if (!objects.is_array()) WrongType(*this, "a list of object entries", objects);
     for (size_t i = 0; objects.is_array() && i < objects.size(); ++i) {
-        EnterIndex(i);
+        PathStep item(*this, i);
         if (GameObject* go = Build(objects[i], nullptr, nullptr)) roots_.emplace_back(go);
-        Leave();
     }
-    Leave();
 }
 
 GameObject* ContentBuild::TemplateRoot(const Json& entry, const std::string& name) {
@@ -133,30 +92,30 @@ GameObject* ContentBuild::FindTemplate(const std::string& name) {
     return l.root;
 }
 
-GameObject* ContentBuild::Build(const Json& e, Transform* parent, const std::string* templateName) {
-    if (!e.is_object()) {
-        WrongType(*this, "an object entry", e);
-        return nullptr;
-    }
+void ContentBuild::CheckEntryKeys(const Json& e) {
     bool isCopy = e.contains("template");
     for (auto it = e.begin(); it != e.end(); ++it) {
         const std::string& k = it.key();
         bool known = IsOneOf(k, {"name", "active", "layer", "tag", "transform", "components",
                                  "children", "generate", "params"}) ||
                      (isCopy && IsOneOf(k, {"template", "overrides"}));
-        if (!known) {
-            Enter(k);
-            Error(k == "overrides" ? "overrides need a \"template\""
-                                   : "unknown key of an object entry");
-            Leave();
-        }
+        if (!known)
+            ErrorAt(k, k == "overrides" ? "overrides need a \"template\""
+                                        : "unknown key of an object entry");
     }
     if (e.contains("name") && !e["name"].is_string()) {
-        Enter("name");
+        PathStep step(*this, "name");
         WrongType(*this, "a string", e["name"]);
-        Leave();
     }
+}
 
+GameObject* ContentBuild::Build(const Json& e, Transform* parent, const std::string* templateName) {
+    if (!e.is_object()) {
+        WrongType(*this, "an object entry", e);
+        return nullptr;
+    }
+    CheckEntryKeys(e);
+    bool isCopy = e.contains("template");
     GameObject* go = nullptr;
     if (isCopy) {
         go = MakeTemplateCopy(e, parent, templateName);
@@ -169,88 +128,74 @@ GameObject* ContentBuild::Build(const Json& e, Transform* parent, const std::str
     }
     ApplyCommon(e, *go);
     if (isCopy && e.contains("overrides")) {
-        Enter("overrides");
+        PathStep step(*this, "overrides");
         ApplyOverrides(e["overrides"], *go);
-        Leave();
     }
     if (e.contains("components")) {
-        Enter("components");
+        PathStep step(*this, "components");
         AddComponents(e["components"], *go);
-        Leave();
     }
-    if (e.contains("children")) {
-        Enter("children");
-        const Json& kids = e["children"];
-        if (!kids.is_array()) {
-            WrongType(*this, "a list of object entries", kids);
-        } else {
-            for (size_t i = 0; i < kids.size(); ++i) {
-                EnterIndex(i);
-                Build(kids[i], &go->transform(), nullptr);
-                Leave();
-            }
-        }
-        Leave();
-    }
+    if (e.contains("children")) BuildChildren(e["children"], *go);
     if (e.contains("generate"))
         Generate(e, *go);
-    else if (e.contains("params")) {
-        Enter("params");
-        Error("params need a \"generate\"");
-        Leave();
-    }
+    else if (e.contains("params"))
+        ErrorAt("params", "params need a \"generate\"");
     // Last, so the activation flags of the whole subtree are settled once.
     if (e.contains("active")) {
-        Enter("active");
+        PathStep step(*this, "active");
         if (e["active"].is_boolean())
             go->SetActive(e["active"].get<bool>());
         else
             WrongType(*this, "a boolean", e["active"]);
-        Leave();
     }
     return go;
 }
 
+void ContentBuild::BuildChildren(const Json& kids, GameObject& go) {
+    PathStep step(*this, "children");
+    if (!kids.is_array()) {
+        WrongType(*this, "a list of object entries", kids);
+        return;
+    }
+    for (size_t i = 0; i < kids.size(); ++i) {
+        PathStep item(*this, i);
+        Build(kids[i], &go.transform(), nullptr);
+    }
+}
+
 GameObject* ContentBuild::MakeTemplateCopy(const Json& e, Transform* parent,
                                            const std::string* templateName) {
-    Enter("template");
-    const Json& t = e["template"];
     GameObject* source = nullptr;
-    if (!t.is_string())
-        WrongType(*this, "a template name", t);
-    else
-        source = FindTemplate(t.get<std::string>());
-    Leave();
+    {
+        PathStep step(*this, "template");
+        const Json& t = e["template"];
+        if (!t.is_string())
+            WrongType(*this, "a template name", t);
+        else
+            source = FindTemplate(t.get<std::string>());
+    }
     if (!source) return nullptr;
-
+    const bool named = e.contains("name") && e["name"].is_string();
     if (!templateName) {
         GameObject* go = Engine::Get().Instantiate(*source, parent);
-        if (e.contains("name") && e["name"].is_string()) go->name = e["name"].get<std::string>();
+        if (named) go->name = e["name"].get<std::string>();
         return go;
     }
     // A template made from another template: the copy itself is the new template's root.
-    std::string name =
-        e.contains("name") && e["name"].is_string() ? e["name"].get<std::string>() : *templateName;
-    GameObject* root = GameObject::CreateTemplate(name);
-    CopyContext ctx;
-    std::vector<std::pair<const Component*, Component*>> pairs;
-    CopyTree(*source, *root, ctx, pairs);
-    for (auto& [src, dst] : pairs)
-        src->type().copy(*src, *dst, ctx);
-    return root;
+    return Engine::Get().InstantiateTemplate(*source,
+                                             named ? e["name"].get<std::string>() : *templateName);
 }
 
 void ContentBuild::ApplyCommon(const Json& e, GameObject& go) {
     if (e.contains("tag")) {
-        Enter("tag");
+        PathStep step(*this, "tag");
         if (e["tag"].is_string())
             go.tag = e["tag"].get<std::string>();
         else
             WrongType(*this, "a string", e["tag"]);
-        Leave();
     }
     if (e.contains("layer")) {
-        Enter("layer");
+        PathStep step(*this, "layer");
         const Json& l = e["layer"];
         int layer = -1;
         if (l.is_string())
@@ -263,12 +208,10 @@ void ContentBuild::ApplyCommon(const Json& e, GameObject& go) {
             Error("unknown layer " + l.dump());
         else
             WrongType(*this, "a layer name or number", l);
-        Leave();
     }
     if (e.contains("transform")) {
-        Enter("transform");
+        PathStep step(*this, "transform");
         ApplyTransform(e["transform"], go.transform());
-        Leave();
     }
 }
 
@@ -278,7 +221,7 @@ void ContentBuild::ApplyTransform(const Json& t, Transform& transform) {
         return;
     }
     for (auto it = t.begin(); it != t.end(); ++it) {
-        Enter(it.key());
+        PathStep step(*this, it.key());
         if (it.key() == "position")
             FieldOps<Vector3>::Load(it.value(), transform.localPosition, *this);
         else if (it.key() == "rotation")
@@ -287,7 +230,6 @@ void ContentBuild::ApplyTransform(const Json& t, Transform& transform) {
             FieldOps<Vector3>::Load(it.value(), transform.localScale, *this);
         else
             Error("unknown key of a transform (position, rotation, scale)");
-        Leave();
     }
 }
 
@@ -297,48 +239,39 @@ void ContentBuild::AddComponents(const Json& list, GameObject& go) {
         return;
     }
     for (size_t i = 0; i < list.size(); ++i) {
-        EnterIndex(i);
-        const Json& c = list[i];
-        if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
-            Error("a component needs a \"type\"");
-            Leave();
-            continue;
-        }
-        for (auto it = c.begin(); it != c.end(); ++it) {
-            if (IsOneOf(it.key(), {"type", "enabled", "fields"})) continue;
-            Enter(it.key());
-            Error("unknown key of a component (type, enabled, fields)");
-            Leave();
-        }
-        std::string typeName = c["type"].get<std::string>();
-        const TypeInfo* type = TypeRegistry::Find(typeName);
-        Enter("type");
-        if (!type)
-            Error("unknown component type \"" + typeName + "\"");
-        else if (typeName == "Transform")
-            Error("the transform is set with the object's \"transform\"");
-        else if (!type->create)
-            Error(typeName + " is abstract");
-        Leave();
-        if (!type || !type->create || typeName == "Transform") {
-            Leave();
-            continue;
-        }
-        Component* made = go.AddComponent(*type);
-        if (c.contains("enabled")) {
-            Enter("enabled");
-            if (c["enabled"].is_boolean())
-                made->enabled = c["enabled"].get<bool>();
-            else
-                WrongType(*this, "a boolean", c["enabled"]);
-            Leave();
-        }
-        if (c.contains("fields")) {
-            Enter("fields");
-            Defer(*made, c["fields"]);
-            Leave();
-        }
-        Leave();
+        PathStep item(*this, i);
+        AddComponent(list[i], go);
+    }
+}
+
+void ContentBuild::AddComponent(const Json& c, GameObject& go) {
+    if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
+        Error("a component needs a \"type\"");
+        return;
+    }
+    for (auto it = c.begin(); it != c.end(); ++it)
+        if (!IsOneOf(it.key(), {"type", "enabled", "fields"}))
+            ErrorAt(it.key(), "unknown key of a component (type, enabled, fields)");
+    std::string typeName = c["type"].get<std::string>();
+    const TypeInfo* type = TypeRegistry::Find(typeName);
+    if (!type)
+        ErrorAt("type", "unknown component type \"" + typeName + "\"");
+    else if (typeName == "Transform")
+        ErrorAt("type", "the transform is set with the object's \"transform\"");
+    else if (!type->create)
+        ErrorAt("type", typeName + " is abstract");
+    if (!type || !type->create || typeName == "Transform") return;
+    Component* made = go.AddComponent(*type);
+    if (c.contains("enabled")) {
+        PathStep step(*this, "enabled");
+        if (c["enabled"].is_boolean())
+            made->enabled = c["enabled"].get<bool>();
+        else
+            WrongType(*this, "a boolean", c["enabled"]);
+    }
+    if (c.contains("fields")) {
+        PathStep step(*this, "fields");
+        Defer(*made, c["fields"]);
     }
 }
 
@@ -348,86 +281,79 @@ void ContentBuild::ApplyOverrides(const Json& list, GameObject& go) {
         return;
     }
     for (size_t i = 0; i < list.size(); ++i) {
-        EnterIndex(i);
-        const Json& o = list[i];
-        if (!o.is_object()) {
-            WrongType(*this, "an override object", o);
-            Leave();
-            continue;
-        }
-        for (auto it = o.begin(); it != o.end(); ++it) {
-            if (IsOneOf(it.key(), {"path", "active", "type", "fields"})) continue;
-            Enter(it.key());
-            Error("unknown key of an override (path, active, type, fields)");
-            Leave();
-        }
-        GameObject* target = &go;
-        if (o.contains("path")) {
-            Enter("path");
-            const Json& p = o["path"];
-            if (!p.is_string()) {
-                WrongType(*this, "a path below the copy", p);
-                target = nullptr;
-            } else if (!p.get<std::string>().empty()) {
-                Transform* t = go.transform().Find(p.get<std::string>());
-                if (!t)
-                    Error("no object \"" + p.get<std::string>() + "\" in the copy of the template");
-                target = t ? &t->gameObject() : nullptr;
-            }
-            Leave();
-        }
-        if (!target) {
-            Leave();
-            continue;
-        }
-        if (o.contains("active")) {
-            Enter("active");
-            if (o["active"].is_boolean())
-                target->SetActive(o["active"].get<bool>());
-            else
-                WrongType(*this, "a boolean", o["active"]);
-            Leave();
-        }
-        if (o.contains("fields") && !o.contains("type"))
-            Error("an override of fields needs the component \"type\"");
-        if (o.contains("type")) {
-            Enter("type");
-            const Json& t = o["type"];
-            const TypeInfo* type =
-                t.is_string() ? TypeRegistry::Find(t.get<std::string>()) : nullptr;
-            Component* c = type ? target->GetComponent(*type) : nullptr;
-            if (!t.is_string())
-                WrongType(*this, "a component type name", t);
-            else if (!type)
-                Error("unknown component type \"" + t.get<std::string>() + "\"");
-            else if (!c)
-                Error("object \"" + target->name + "\" has no " + type->name);
-            Leave();
-            if (c && o.contains("fields")) {
-                Enter("fields");
-                Defer(*c, o["fields"]);
-                Leave();
-            }
-        }
-        Leave();
+        PathStep item(*this, i);
+        ApplyOverride(list[i], go);
+    }
+}
+
+GameObject* ContentBuild::OverrideTarget(const Json& o, GameObject& copy) {
+    if (!o.contains("path")) return &copy;
+    PathStep step(*this, "path");
+    const Json& p = o["path"];
+    if (!p.is_string()) {
+        WrongType(*this, "a path below the copy", p);
+        return nullptr;
+    }
+    if (p.get<std::string>().empty()) return &copy;
+    Transform* t = copy.transform().Find(p.get<std::string>());
+    if (!t) Error("no object \"" + p.get<std::string>() + "\" in the copy of the template");
+    return t ? &t->gameObject() : nullptr;
+}
+
+void ContentBuild::ApplyOverride(const Json& o, GameObject& copy) {
+    if (!o.is_object()) {
+        WrongType(*this, "an override object", o);
+        return;
+    }
+    for (auto it = o.begin(); it != o.end(); ++it)
+        if (!IsOneOf(it.key(), {"path", "active", "type", "fields"}))
+            ErrorAt(it.key(), "unknown key of an override (path, active, type, fields)");
+    GameObject* target = OverrideTarget(o, copy);
+    if (!target) return;
+    if (o.contains("active")) {
+        PathStep step(*this, "active");
+        if (o["active"].is_boolean())
+            target->SetActive(o["active"].get<bool>());
+        else
+            WrongType(*this, "a boolean", o["active"]);
+    }
+    if (o.contains("fields") && !o.contains("type"))
+        Error("an override of fields needs the component \"type\"");
+    if (!o.contains("type")) return;
+    Component* c = nullptr;
+    {
+        PathStep step(*this, "type");
+        const Json& t = o["type"];
+        const TypeInfo* type = t.is_string() ? TypeRegistry::Find(t.get<std::string>()) : nullptr;
+        c = type ? target->GetComponent(*type) : nullptr;
+        if (!t.is_string())
+            WrongType(*this, "a component type name", t);
+        else if (!type)
+            Error("unknown component type \"" + t.get<std::string>() + "\"");
+        else if (!c)
+            Error("object \"" + target->name + "\" has no " + type->name);
+    }
+    if (c && o.contains("fields")) {
+        PathStep step(*this, "fields");
+        Defer(*c, o["fields"]);
     }
 }
 
 void ContentBuild::Generate(const Json& e, GameObject& go) {
-    Enter("generate");
-    const Json& g = e["generate"];
-    const ContentGenerators::Generator* fn =
-        g.is_string() ? ContentGenerators::Find(g.get<std::string>()) : nullptr;
-    if (!g.is_string())
-        WrongType(*this, "a generator name", g);
-    else if (!fn)
-        Error("unknown generator \"" + g.get<std::string>() + "\"");
-    Leave();
+    const ContentGenerators::Generator* fn = nullptr;
+    {
+        PathStep step(*this, "generate");
+        const Json& g = e["generate"];
+        fn = g.is_string() ? ContentGenerators::Find(g.get<std::string>()) : nullptr;
+        if (!g.is_string())
+            WrongType(*this, "a generator name", g);
+        else if (!fn)
+            Error("unknown generator \"" + g.get<std::string>() + "\"");
+    }
     if (!fn) return;
     static const Json kNoParams = Json::object();
-    Enter("params");
+    PathStep step(*this, "params");
     (*fn)(*this, go, e.contains("params") ? e["params"] : kNoParams);
-    Leave();
 }
 
 void ContentBuild::Defer(Component& c, const Json& fields) {
@@ -435,20 +361,19 @@ void ContentBuild::Defer(Component& c, const Json& fields) {
         WrongType(*this, "an object of fields", fields);
         return;
     }
-    pending_.push_back({Ref<Component>(&c), &fields, segments_});
+    pending_.push_back({Ref<Component>(&c), &fields, PathSteps()});
 }
 
 bool ContentBuild::Finish() {
+    const std::vector<std::string> outer = PathSteps();
     for (size_t i = 0; i < pending_.size(); ++i) {
         PendingFields& p = pending_[i];
         Component* c = p.target.get();
         if (!c) continue;
-        for (const auto& s : p.path)
-            Push(s);
+        SetPathSteps(p.path);
         c->type().load(*c, *p.fields, *this);
-        for (size_t k = 0; k < p.path.size(); ++k)
-            Pop();
     }
+    SetPathSteps(outer);
     pending_.clear();
     owned_.clear();
     if (ok()) return true;

@@ -6,6 +6,7 @@
 
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeInfo.h"
 
 namespace ph {
 
@@ -38,6 +39,13 @@ class ContentBuild : public LoadContext {
     // under `parent`, or at the root of the active scene. The build keeps its own copy of
     // `entry`; its fields are read in Finish().
     GameObject* Object(const Json& entry, Transform* parent);
+    // Pass one for a copy of the template `templateName`, named `name`, under `parent`, placed by
+    // `transform` ({"position": [x, y, z], "scale": ...}): how generators lay out their pieces.
+    // The copy's component T, or null after reporting that the template has none ("the cell
+    // template "Cell" has no GridControl", `role` being "cell").
+    template <class T>
+    T* TemplateCopy(const std::string& templateName, const std::string& name, Json transform,
+                    Transform* parent, const char* role);
     // Pass two: every field of every component made. False when the build has any error; then
     // everything it made is gone.
     bool Finish();
@@ -45,11 +53,6 @@ class ContentBuild : public LoadContext {
     bool ok() const { return !failed() && nested_.empty(); }
     // The errors of templates this file needed, then the file's own.
     std::vector<std::string> AllErrors() const;
-
-    // The JSON path, mirrored so field reads can be replayed in pass two.
-    void Enter(const std::string& key);
-    void EnterIndex(size_t index);
-    void Leave();
 
     // References: an object path "Root/Child/Grandchild" from the roots of this file (a bare name
     // also finds the first object of that name anywhere in the file), a template by name, an
@@ -66,21 +69,38 @@ class ContentBuild : public LoadContext {
     };
 
     GameObject* Build(const Json& entry, Transform* parent, const std::string* templateName);
+    void CheckEntryKeys(const Json& entry);
+    void BuildChildren(const Json& list, GameObject& go);
     GameObject* MakeTemplateCopy(const Json& entry, Transform* parent,
                                  const std::string* templateName);
     void ApplyCommon(const Json& entry, GameObject& go);
     void ApplyTransform(const Json& t, Transform& transform);
     void AddComponents(const Json& list, GameObject& go);
+    void AddComponent(const Json& entry, GameObject& go);
     void ApplyOverrides(const Json& list, GameObject& go);
+    void ApplyOverride(const Json& override, GameObject& copy);
+    GameObject* OverrideTarget(const Json& override, GameObject& copy);
     void Generate(const Json& entry, GameObject& go);
     void Defer(Component& c, const Json& fields);
     GameObject* FindTemplate(const std::string& name);
+    GameObject* TemplateCopyObject(const std::string& templateName, const std::string& name,
+                                   Json transform, Transform* parent);
 
     std::vector<Ref<GameObject>> roots_;
-    std::vector<std::string> segments_;
     std::vector<PendingFields> pending_;
     std::vector<std::string> nested_;
     std::deque<Json> owned_;  // entries generators gave, kept until Finish
 };
+
+template <class T>
+T* ContentBuild::TemplateCopy(const std::string& templateName, const std::string& name,
+                              Json transform, Transform* parent, const char* role) {
+    GameObject* go = TemplateCopyObject(templateName, name, std::move(transform), parent);
+    if (!go) return nullptr;
+    if (T* c = go->GetComponent<T>()) return c;
+    Error("the " + std::string(role) + " template \"" + templateName + "\" has no " +
+          T::StaticType().name);
+    return nullptr;
+}
 
 }  // namespace ph

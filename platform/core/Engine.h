@@ -52,6 +52,8 @@ class Engine {
     // Runs one frame of `dt` real seconds.
     void Frame(double dt);
     // Destroys every object (persistent ones and templates too) and clears queues and clocks.
+    // Refused, with a logged error, from inside game code (see inCallback): it would free the
+    // caller while it runs.
     void Reset();
 
     void AddSystem(EngineSystem* system);
@@ -59,7 +61,12 @@ class Engine {
 
     // Objects.
     GameObject* CreateObject(std::string name, Transform* parent, int scene);
+    // A copy of `original`'s hierarchy under `parent` (or at the root of the active scene): names
+    // kept, components made by their types and their field lists copied, every reference into the
+    // copied hierarchy remapped to the copy. It is awake when this returns (see BeginBatch).
     GameObject* Instantiate(const GameObject& original, Transform* parent);
+    // The same copy made a template of its own, named `name`: never awoken, found by no search.
+    GameObject* InstantiateTemplate(const GameObject& original, std::string name);
     void Destroy(Object* target, float delay = 0);
     void DestroyImmediate(Object* target);
     void DontDestroyOnLoad(GameObject& object);
@@ -73,9 +80,25 @@ class Engine {
     void EndBatch();
     bool batching() const { return batchDepth_ > 0; }
 
+    // While one lives, game code is running: a callback, a routine or a delayed call. Guard and
+    // the scheduler open one around everything they call.
+    class CallbackScope {
+      public:
+        explicit CallbackScope(Engine& engine) : engine_(engine) { ++engine_.callbackDepth_; }
+        ~CallbackScope() { --engine_.callbackDepth_; }
+        CallbackScope(const CallbackScope&) = delete;
+        CallbackScope& operator=(const CallbackScope&) = delete;
+
+      private:
+        Engine& engine_;
+    };
+    // True while game code runs; scene loads are then deferred and resets refused.
+    bool inCallback() const { return callbackDepth_ > 0; }
+
     // Calls `fn` (a callback of `c`) and turns an escaping exception into a logged error.
     template <class F>
     void Guard(const Component& c, const char* what, F&& fn) {
+        CallbackScope inside(*this);
         try {
             fn();
         } catch (const std::exception& e) {
@@ -121,6 +144,9 @@ class Engine {
     const std::vector<std::string>& sceneNames() const { return sceneNames_; }
     int activeScene() const { return activeScene_; }
     void RequestSceneLoad(int buildIndex, std::shared_ptr<AsyncOperation> op);
+    // Replaces the scene at once and says whether it was built. From inside game code (see
+    // inCallback) that would destroy the caller while it runs, so the load is queued for this
+    // frame's cleanup instead (superseding the loads still waiting) and this returns false.
     bool LoadSceneNow(int buildIndex);
     int backgroundLoadFrames = 3;
     // Called when a load that play asked for (SceneManager) fails, with the scene that did not
@@ -144,6 +170,12 @@ class Engine {
     void RunActivation(const std::vector<Handle>& objects);
     void QueueStart(Component& c);
     void RunPendingStarts();
+    // The frame's phases: the clocks (returning the scaled step), the physics steps it owes,
+    // every Update, the functions posted for this frame.
+    double AdvanceClocks(double dt);
+    void StepPhysics(double scaled);
+    void RunUpdates();
+    void RunPosted();
     void PhysicsStep();
     void ProcessDestroys();
     void DestroyObjectNow(GameObject& go);
@@ -152,7 +184,8 @@ class Engine {
     void SweepLists();
     void ProcessSceneLoad();
     void ReportException(const Component& c, const char* what, const char* message);
-    GameObject* CloneTree(const GameObject& src, Transform* parent, CopyContext& ctx,
+    GameObject* CopyHierarchy(const GameObject& original, Transform* parent, int scene);
+    GameObject* CloneTree(const GameObject& src, Transform* parent, int scene, CopyContext& ctx,
                           std::vector<std::pair<const Component*, Component*>>& pairs);
     void CollectSubtree(GameObject& root, std::vector<std::pair<GameObject*, bool>>& out);
 
@@ -169,6 +202,7 @@ class Engine {
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<Handle> batchRoots_;
     int batchDepth_ = 0;
+    int callbackDepth_ = 0;
     std::vector<EngineSystem*> systems_;
     std::vector<std::function<void()>> posted_, postedWork_;
     Scheduler scheduler_;

@@ -17,7 +17,7 @@ void CallBinding(const EventBinding& b, const MethodArg& dynamicArg) {
         return;
     }
     MethodArg arg;
-    if (!ConvertArg(b.hasArg ? b.arg : dynamicArg, m->arg, arg)) {
+    if (!ConvertArg(b.arg ? *b.arg : dynamicArg, m->arg, arg)) {
         Log::Error("Event binding " + b.component + "." + b.method +
                    " gets the wrong kind of argument");
         return;
@@ -25,34 +25,58 @@ void CallBinding(const EventBinding& b, const MethodArg& dynamicArg) {
     Engine::Get().Guard(*c, b.method.c_str(), [&] { m->call(*c, arg); });
 }
 
-Json DumpBindings(const std::vector<EventBinding>& bindings) {
-    Json out = Json::array();
-    for (const auto& b : bindings) {
-        Json e = {{"target", DumpReference(b.target.get())},
-                  {"component", b.component},
-                  {"method", b.method}};
-        if (b.hasArg) {
-            switch (b.arg.kind) {
-                case ArgKind::Bool:
-                    e["arg"] = b.arg.b;
-                    break;
-                case ArgKind::Int:
-                    e["arg"] = b.arg.i;
-                    break;
-                case ArgKind::Float:
-                    e["arg"] = ShortestDouble(b.arg.f);
-                    break;
-                case ArgKind::String:
-                    e["arg"] = b.arg.s;
-                    break;
-                case ArgKind::None:
-                    break;
-            }
-        }
-        out.push_back(std::move(e));
+Json FieldOps<MethodArg>::Dump(const MethodArg& a) {
+    switch (a.kind) {
+        case ArgKind::Bool:
+            return a.b;
+        case ArgKind::Int:
+            return a.i;
+        case ArgKind::Float:
+            return ShortestDouble(a.f);
+        case ArgKind::String:
+            return a.s;
+        case ArgKind::None:
+            break;
     }
-    return out;
+    return nullptr;
 }
+
+void FieldOps<MethodArg>::Load(const Json& j, MethodArg& a, LoadContext& ctx) {
+    if (j.is_boolean()) {
+        a = MethodArg::Bool(j.get<bool>());
+    } else if (j.is_number_integer()) {
+        int value = 0;
+        FieldOps<int>::Load(j, value, ctx);
+        a = MethodArg::Int(value);
+    } else if (j.is_number()) {
+        float f = 0;
+        LoadFloat(j, f, ctx);
+        a = MethodArg::Float(f);
+    } else if (j.is_string()) {
+        a = MethodArg::String(j.get<std::string>());
+    } else {
+        ctx.Error("an argument is a boolean, a number or a string");
+    }
+}
+
+namespace {
+
+// What the method tables say of a loaded binding.
+void CheckBinding(const EventBinding& b, LoadContext& ctx) {
+    const TypeInfo* type = TypeRegistry::Find(b.component);
+    const MethodEntry* m = type ? type->methods.Find(b.method) : nullptr;
+    if (!type)
+        ctx.ErrorAt("component", "unknown component type \"" + b.component + "\"");
+    else if (!m)
+        ctx.ErrorAt("method", "unknown method name \"" + b.method + "\" of " + b.component);
+    else if (b.target && !b.target->GetComponent(*type))
+        ctx.ErrorAt("target", "object \"" + b.target->name + "\" has no " + b.component);
+    MethodArg converted;
+    if (m && b.arg && !ConvertArg(*b.arg, m->arg, converted))
+        ctx.ErrorAt("arg", b.method + " takes " + ArgKindName(m->arg));
+}
+
+}  // namespace
 
 void LoadBindings(const Json& j, std::vector<EventBinding>& bindings, LoadContext& ctx) {
     if (!j.is_array()) {
@@ -61,80 +85,18 @@ void LoadBindings(const Json& j, std::vector<EventBinding>& bindings, LoadContex
     }
     bindings.clear();
     for (size_t i = 0; i < j.size(); ++i) {
-        ctx.PushIndex(i);
+        PathStep item(ctx, i);
         const Json& e = j[i];
         if (!e.is_object() || !e.contains("target") || !e.contains("component") ||
             !e.contains("method") || !e["component"].is_string() || !e["method"].is_string()) {
             ctx.Error("a binding needs \"target\", \"component\" and \"method\"");
-            ctx.Pop();
             continue;
         }
-        for (auto it = e.begin(); it != e.end(); ++it) {
-            if (it.key() != "target" && it.key() != "component" && it.key() != "method" &&
-                it.key() != "arg") {
-                ctx.Push(it.key());
-                ctx.Error("unknown field of a binding");
-                ctx.Pop();
-            }
-        }
         EventBinding b;
-        b.component = e["component"].get<std::string>();
-        b.method = e["method"].get<std::string>();
-        ctx.Push("target");
-        FieldOps<Ref<GameObject>>::Load(e["target"], b.target, ctx);
-        ctx.Pop();
-        const TypeInfo* type = TypeRegistry::Find(b.component);
-        const MethodEntry* m = type ? type->methods.Find(b.method) : nullptr;
-        if (!type) {
-            ctx.Push("component");
-            ctx.Error("unknown component type \"" + b.component + "\"");
-            ctx.Pop();
-        } else if (!m) {
-            ctx.Push("method");
-            ctx.Error("unknown method name \"" + b.method + "\" of " + b.component);
-            ctx.Pop();
-        } else if (b.target && !b.target->GetComponent(*type)) {
-            ctx.Push("target");
-            ctx.Error("object \"" + b.target->name + "\" has no " + b.component);
-            ctx.Pop();
-        }
-        if (e.contains("arg")) {
-            const Json& a = e["arg"];
-            b.hasArg = true;
-            ctx.Push("arg");
-            if (a.is_boolean()) {
-                b.arg = MethodArg::Bool(a.get<bool>());
-            } else if (a.is_number_integer()) {
-                int value = 0;
-                FieldOps<int>::Load(a, value, ctx);
-                b.arg = MethodArg::Int(value);
-            } else if (a.is_number()) {
-                float f = 0;
-                LoadFloat(a, f, ctx);
-                b.arg = MethodArg::Float(f);
-            } else if (a.is_string()) {
-                b.arg = MethodArg::String(a.get<std::string>());
-            } else {
-                ctx.Error("an argument is a boolean, a number or a string");
-            }
-            ctx.Pop();
-            MethodArg converted;
-            if (m && !ConvertArg(b.arg, m->arg, converted)) {
-                ctx.Push("arg");
-                ctx.Error(std::string(b.method) + " takes " + ArgKindName(m->arg));
-                ctx.Pop();
-            }
-        }
+        LoadFields(e, b, ctx, "a binding");
+        CheckBinding(b, ctx);
         bindings.push_back(std::move(b));
-        ctx.Pop();
     }
-}
-
-void CopyBindings(const std::vector<EventBinding>& src, std::vector<EventBinding>& dst,
-                  const CopyContext& ctx) {
-    dst = src;
-    for (auto& b : dst)
-        b.target.SetHandle(ctx.Map(b.target.handle()));
 }
 
 }  // namespace ph

@@ -11,12 +11,27 @@
 
 namespace ph {
 
+// A method argument in content: a boolean, a number (an integer stays one) or a text.
+template <>
+struct FieldOps<MethodArg> : PlainCopy<MethodArg> {
+    static Json Dump(const MethodArg& a);
+    static void Load(const Json& j, MethodArg& a, LoadContext& ctx);
+};
+
+// One listener written in content, called by name.
 struct EventBinding {
-    Ref<GameObject> target;
-    std::string component;
-    std::string method;
-    bool hasArg = false;  // a fixed argument from the scene; otherwise the event's own value
-    MethodArg arg;
+    Ref<GameObject> target;        // the object whose component is called
+    std::string component;         // the component's type name
+    std::string method;            // the operation, by its name in that type's method table
+    std::optional<MethodArg> arg;  // a fixed argument from the scene; none: the event's own value
+
+    template <class V>
+    void fields(V& v) {
+        v("target", target);
+        v("component", component);
+        v("method", method);
+        v("arg", arg);
+    }
 };
 
 // Calls one binding; a dead target or a missing component is skipped with a logged line.
@@ -54,18 +69,19 @@ class EventOf {
 
 using Event = EventOf<>;
 
-Json DumpBindings(const std::vector<EventBinding>& bindings);
+// Reads a list of bindings through their field list, then checks each against the method
+// tables: the component type, the method and the argument's kind.
 void LoadBindings(const Json& j, std::vector<EventBinding>& bindings, LoadContext& ctx);
-void CopyBindings(const std::vector<EventBinding>& src, std::vector<EventBinding>& dst,
-                  const CopyContext& ctx);
 
-// Events are written as a list of {"target": path, "component": type, "method": name, "arg": v}.
+// Events are written as a list of {"target": path, "component": type, "method": name, "arg": v};
+// they copy and dump as their bindings' field lists do.
 template <class... A>
 struct FieldOps<EventOf<A...>> {
+    using Bindings = FieldOps<std::vector<EventBinding>>;
     static void Copy(const EventOf<A...>& src, EventOf<A...>& dst, const CopyContext& ctx) {
-        CopyBindings(src.bindings, dst.bindings, ctx);
+        Bindings::Copy(src.bindings, dst.bindings, ctx);
     }
-    static Json Dump(const EventOf<A...>& e) { return DumpBindings(e.bindings); }
+    static Json Dump(const EventOf<A...>& e) { return Bindings::Dump(e.bindings); }
     static void Load(const Json& j, EventOf<A...>& e, LoadContext& ctx) {
         LoadBindings(j, e.bindings, ctx);
     }

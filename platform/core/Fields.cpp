@@ -16,11 +16,14 @@ void LoadContext::Error(const std::string& message) {
     errors_.push_back(where + message);
 }
 
-void LoadContext::PushIndex(size_t i) {
-    std::string s = "[";
-    s += std::to_string(i);
-    s += ']';
-    path_.push_back(std::move(s));
+void LoadContext::ErrorAt(const std::string& key, const std::string& message) {
+    PathStep step(*this, key);
+    Error(message);
+}
+
+void LoadContext::ErrorAt(size_t index, const std::string& message) {
+    PathStep step(*this, index);
+    Error(message);
 }
 
 std::string LoadContext::Path() const {
@@ -32,14 +35,10 @@ std::string LoadContext::Path() const {
     return out;
 }
 
-void LoadVisitor::ReportUnknown(const char* typeName) {
-    for (auto it = in.begin(); it != in.end(); ++it) {
-        if (std::find(seen.begin(), seen.end(), it.key()) == seen.end()) {
-            ctx.Push(it.key());
-            ctx.Error(std::string("unknown field of ") + typeName);
-            ctx.Pop();
-        }
-    }
+void LoadVisitor::ReportUnknown(const std::string& message) {
+    for (auto it = in.begin(); it != in.end(); ++it)
+        if (std::find(seen.begin(), seen.end(), it.key()) == seen.end())
+            ctx.ErrorAt(it.key(), message);
 }
 
 Json DumpReference(const Object* target) {
@@ -110,9 +109,8 @@ bool LoadFloats(const Json& j, float* out, size_t minCount, size_t maxCount, Loa
         return false;
     }
     for (size_t i = 0; i < j.size(); ++i) {
-        ctx.PushIndex(i);
+        PathStep item(ctx, i);
         ok = LoadFloat(j[i], out[i], ctx) && ok;
-        ctx.Pop();
     }
     return ok;
 }

@@ -48,7 +48,8 @@ class CopyContext {
 };
 
 // What loading needs from the content system: names resolved to objects, templates and assets,
-// and errors that carry the file and the JSON path of the value being read.
+// and errors that carry the file and the JSON path of the value being read. The path grows and
+// shrinks through PathStep alone.
 class LoadContext {
   public:
     virtual ~LoadContext() = default;
@@ -56,21 +57,51 @@ class LoadContext {
     virtual GameObject* ResolveTemplate(const std::string& name) = 0;
     virtual std::shared_ptr<Asset> ResolveAsset(const char* kind, const std::string& name) = 0;
 
+    // Reports a fault of the value being read, named by the file and the current path.
     void Error(const std::string& message);
+    // Reports a fault one step below the current path: of the key `key`, or of list item `index`.
+    void ErrorAt(const std::string& key, const std::string& message);
+    void ErrorAt(size_t index, const std::string& message);
     bool failed() const { return !errors_.empty(); }
     const std::vector<std::string>& errors() const { return errors_; }
 
-    void Push(const std::string& key) { path_.push_back(key); }
-    void PushIndex(size_t i);
-    void Pop() { path_.pop_back(); }
     // The JSON path of the value being read, like "objects[2].components[0].fields.speed".
     std::string Path() const;
+    // The same path as its steps ("objects", "[2]", ...), outermost first.
+    const std::vector<std::string>& PathSteps() const { return path_; }
 
     std::string file;  // named in every error
 
+  protected:
+    // Puts the path back to steps saved earlier (a build reading fields after the fact).
+    void SetPathSteps(std::vector<std::string> steps) { path_ = std::move(steps); }
+
   private:
+    friend class PathStep;
     std::vector<std::string> path_;
     std::vector<std::string> errors_;
+};
+
+// One step deeper into the JSON path for as long as it lives, so every error reported meanwhile
+// names the key or list item being read:
+//
+//   PathStep notes(ctx, "notes");
+//   for (size_t i = 0; i < list.size(); ++i) {
+//       PathStep item(ctx, i);
+//       ReadNote(list[i], ctx);  // errors read "...notes[3].wave: ..."
+//   }
+class [[nodiscard]] PathStep {
+  public:
+    PathStep(LoadContext& ctx, std::string key) : ctx_(ctx) {
+        ctx_.path_.push_back(std::move(key));
+    }
+    PathStep(LoadContext& ctx, size_t index) : PathStep(ctx, "[" + std::to_string(index) + "]") {}
+    ~PathStep() { ctx_.path_.pop_back(); }
+    PathStep(const PathStep&) = delete;
+    PathStep& operator=(const PathStep&) = delete;
+
+  private:
+    LoadContext& ctx_;
 };
 
 // A load context that resolves nothing: for values without references (the runner's `set`).
@@ -111,10 +142,18 @@ struct CopyVisitor {
     void Property(const char*, G&&) {}
 };
 
+template <class T>
+inline constexpr bool kIsOptional = false;
+template <class T>
+inline constexpr bool kIsOptional<std::optional<T>> = true;
+
 struct DumpVisitor {
     Json& out;
     template <class F>
     void operator()(const char* name, F& f) {
+        if constexpr (kIsOptional<F>) {
+            if (!f) return;  // an optional field that is not set is left out
+        }
         out[name] = FieldOps<F>::Dump(f);
     }
     template <class G>
@@ -134,21 +173,16 @@ struct LoadVisitor {
         seen.emplace_back(name);
         auto it = in.find(name);
         if (it == in.end()) return;
-        ctx.Push(name);
+        PathStep step(ctx, name);
         FieldOps<F>::Load(*it, f, ctx);
-        ctx.Pop();
     }
     template <class G>
     void Property(const char* name, G&&) {
         seen.emplace_back(name);
-        if (in.contains(name)) {
-            ctx.Push(name);
-            ctx.Error("is read-only and cannot be set");
-            ctx.Pop();
-        }
+        if (in.contains(name)) ctx.ErrorAt(name, "is read-only and cannot be set");
     }
-    // Reports every key of `in` that is not a field.
-    void ReportUnknown(const char* typeName);
+    // Reports every key of `in` that is not a field, as `message`.
+    void ReportUnknown(const std::string& message);
 };
 
 // Field names in declaration order.
@@ -184,7 +218,18 @@ void LoadFields(const Json& in, S& s, LoadContext& ctx, const char* typeName) {
     }
     LoadVisitor v{in, ctx, {}};
     s.fields(v);
-    v.ReportUnknown(typeName);
+    v.ReportUnknown(std::string("unknown field of ") + typeName);
+}
+// The same for the parameters of a content generator: an unknown key is reported as
+// "unknown <what> (<every field name>)", so the author sees what may be written.
+template <class S>
+void LoadParams(const Json& in, S& s, LoadContext& ctx, const std::string& what) {
+    LoadVisitor v{in, ctx, {}};
+    s.fields(v);
+    std::string names;
+    for (const auto& n : v.seen)
+        names += (names.empty() ? "" : ", ") + n;
+    v.ReportUnknown("unknown " + what + " (" + names + ")");
 }
 
 // ---- Plain values ------------------------------------------------------------------------
@@ -455,10 +500,28 @@ struct FieldOps<std::vector<E>> {
         v.clear();
         v.resize(j.size());
         for (size_t i = 0; i < j.size(); ++i) {
-            ctx.PushIndex(i);
+            PathStep item(ctx, i);
             FieldOps<E>::Load(j[i], v[i], ctx);
-            ctx.Pop();
         }
+    }
+};
+
+// An optional field is set exactly when its key is given, and dumped only when set.
+template <class T>
+struct FieldOps<std::optional<T>> {
+    static void Copy(const std::optional<T>& src, std::optional<T>& dst, const CopyContext& ctx) {
+        if (!src) {
+            dst.reset();
+            return;
+        }
+        if (!dst) dst.emplace();
+        FieldOps<T>::Copy(*src, *dst, ctx);
+    }
+    static Json Dump(const std::optional<T>& o) { return o ? FieldOps<T>::Dump(*o) : Json(); }
+    static void Load(const Json& j, std::optional<T>& o, LoadContext& ctx) {
+        T value{};
+        FieldOps<T>::Load(j, value, ctx);
+        o = std::move(value);
     }
 };
 

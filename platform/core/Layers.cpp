@@ -20,17 +20,17 @@ std::array<std::string, 32>& Names() {
 
 int Layers::NameToLayer(std::string_view name) {
     const auto& n = Names();
-    for (int i = 0; i < 32; ++i)
-        if (!n[i].empty() && n[i] == name) return i;
+    for (size_t i = 0; i < n.size(); ++i)
+        if (!n[i].empty() && n[i] == name) return static_cast<int>(i);
     return -1;
 }
 
 std::string Layers::LayerToName(int layer) {
-    return layer >= 0 && layer < 32 ? Names()[layer] : std::string();
+    return layer >= 0 && layer < 32 ? Names()[static_cast<size_t>(layer)] : std::string();
 }
 
 void Layers::Define(int layer, std::string name) {
-    if (layer >= 0 && layer < 32) Names()[layer] = std::move(name);
+    if (layer >= 0 && layer < 32) Names()[static_cast<size_t>(layer)] = std::move(name);
 }
 
 LayerMask Layers::GetMask(const std::vector<std::string>& names) {

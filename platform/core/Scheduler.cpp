@@ -71,7 +71,10 @@ void Scheduler::Resume(const Entry& e) {
         r.running = true;
     }
     Routine::Handle h = records_[e.index].handle;
-    records_[e.index].active.resume();
+    {
+        Engine::CallbackScope inside(Engine::Get());
+        records_[e.index].active.resume();
+    }
     Record& r = records_[e.index];  // the vector may have grown while the routine ran
     r.running = false;
     if (h.done()) {

@@ -89,26 +89,16 @@ std::shared_ptr<Asset> AnimationClip::Load(const std::string& name, const Json& 
     size_t errorsBefore = ctx.errors().size();
     auto clip = std::make_shared<AnimationClip>();
     LoadFields(definition, *clip, ctx, "animationClip");
-    if (clip->length < 0) {
-        ctx.Push("length");
-        ctx.Error("must not be negative");
-        ctx.Pop();
-    }
+    if (clip->length < 0) ctx.ErrorAt("length", "must not be negative");
     for (size_t i = 0; i < clip->curves.size(); ++i) {
         const AnimationCurve& c = clip->curves[i];
-        ctx.Push("curves");
-        ctx.PushIndex(i);
+        PathStep curves(ctx, "curves"), curve(ctx, i);
         if (c.keys.empty()) ctx.Error("a curve needs at least one key");
         for (size_t k = 0; k < c.keys.size(); ++k) {
             if (c.keys[k].time >= 0) continue;
-            ctx.Push("keys");
-            ctx.PushIndex(k);
-            ctx.Error("a key's time must not be negative");
-            ctx.Pop();
-            ctx.Pop();
+            PathStep keys(ctx, "keys");
+            ctx.ErrorAt(k, "a key's time must not be negative");
         }
-        ctx.Pop();
-        ctx.Pop();
     }
     if (ctx.errors().size() != errorsBefore) return nullptr;
     clip->Finish();

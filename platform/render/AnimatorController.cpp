@@ -23,40 +23,29 @@ std::shared_ptr<Asset> AnimatorController::Load(const std::string& name, const J
     LoadFields(definition, *c, ctx, "animatorController");
     if (ctx.errors().size() != errorsBefore) return nullptr;
 
-    auto errorAt = [&ctx](const char* list, size_t index, const char* key,
-                          const std::string& message) {
-        ctx.Push(list);
-        ctx.PushIndex(index);
-        ctx.Push(key);
-        ctx.Error(message);
-        ctx.Pop();
-        ctx.Pop();
-        ctx.Pop();
-    };
     if (c->states.empty()) ctx.Error("a controller needs at least one state");
     std::set<std::string> seen;
     for (size_t i = 0; i < c->states.size(); ++i) {
         const std::string& s = c->states[i].name;
+        PathStep states(ctx, "states"), state(ctx, i);
         if (s.empty())
-            errorAt("states", i, "name", "a state needs a name");
+            ctx.ErrorAt("name", "a state needs a name");
         else if (!seen.insert(s).second)
-            errorAt("states", i, "name", "a second state named \"" + s + "\"");
+            ctx.ErrorAt("name", "a second state named \"" + s + "\"");
     }
-    if (!c->defaultState.empty() && !c->FindState(c->defaultState)) {
-        ctx.Push("defaultState");
-        ctx.Error("no state named \"" + c->defaultState + "\"");
-        ctx.Pop();
-    }
+    if (!c->defaultState.empty() && !c->FindState(c->defaultState))
+        ctx.ErrorAt("defaultState", "no state named \"" + c->defaultState + "\"");
     for (size_t i = 0; i < c->transitions.size(); ++i) {
         const AnimatorTransition& t = c->transitions[i];
+        PathStep transitions(ctx, "transitions"), transition(ctx, i);
         if (!t.from.empty() && !c->FindState(t.from))
-            errorAt("transitions", i, "from", "no state named \"" + t.from + "\"");
-        if (!c->FindState(t.to)) errorAt("transitions", i, "to", "no state named \"" + t.to + "\"");
+            ctx.ErrorAt("from", "no state named \"" + t.from + "\"");
+        if (!c->FindState(t.to)) ctx.ErrorAt("to", "no state named \"" + t.to + "\"");
         if (t.trigger.empty() && t.exitTime < 0)
-            errorAt("transitions", i, "trigger", "a transition needs a trigger or an exitTime");
+            ctx.ErrorAt("trigger", "a transition needs a trigger or an exitTime");
         if (t.from.empty() && t.trigger.empty())
-            errorAt("transitions", i, "trigger", "a transition from any state needs a trigger");
-        if (t.duration < 0) errorAt("transitions", i, "duration", "must not be negative");
+            ctx.ErrorAt("trigger", "a transition from any state needs a trigger");
+        if (t.duration < 0) ctx.ErrorAt("duration", "must not be negative");
     }
     if (ctx.errors().size() != errorsBefore) return nullptr;
     c->name = name;

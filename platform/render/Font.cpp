@@ -7,16 +7,9 @@ std::shared_ptr<Asset> Font::Load(const std::string& name, const Json& definitio
     size_t errorsBefore = ctx.errors().size();
     auto font = std::make_shared<Font>();
     LoadFields(definition, *font, ctx, "font");
-    if (font->file.empty()) {
-        ctx.Push("file");
-        ctx.Error("a font needs a file name");
-        ctx.Pop();
-    }
-    if (font->size < 1 || font->size > kMaxFontSize) {
-        ctx.Push("size");
-        ctx.Error("must be from 1 to " + std::to_string(kMaxFontSize));
-        ctx.Pop();
-    }
+    if (font->file.empty()) ctx.ErrorAt("file", "a font needs a file name");
+    if (font->size < 1 || font->size > kMaxFontSize)
+        ctx.ErrorAt("size", "must be from 1 to " + std::to_string(kMaxFontSize));
     if (ctx.errors().size() != errorsBefore) return nullptr;
     font->name = name;
     return font;

@@ -121,31 +121,21 @@ struct Checks {
     // False once anything was reported: a refused count must never reach the mesh builder.
     bool ok() const { return ctx.errors().size() == errorsBefore; }
     void NotNegative(const char* key, float value) {
-        if (value >= 0) return;
-        ctx.Push(key);
-        ctx.Error("must not be negative");
-        ctx.Pop();
+        if (!(value >= 0)) ctx.ErrorAt(key, "must not be negative");
     }
     // Counts of segments, rings and sides: at least `min`, and at most kMaxMeshSegments so a typo
     // cannot ask for a mesh that fills the memory.
     void Count(const char* key, int value, int min) {
-        if (value >= min && value <= kMaxMeshSegments) return;
-        ctx.Push(key);
-        ctx.Error("must be from " + std::to_string(min) + " to " +
-                  std::to_string(kMaxMeshSegments) + ", got " + std::to_string(value));
-        ctx.Pop();
+        if (value < min || value > kMaxMeshSegments)
+            ctx.ErrorAt(key, "must be from " + std::to_string(min) + " to " +
+                                 std::to_string(kMaxMeshSegments) + ", got " +
+                                 std::to_string(value));
     }
     void NonNegative(const char* key, const Vector3& v) {
-        if (v.x >= 0 && v.y >= 0 && v.z >= 0) return;
-        ctx.Push(key);
-        ctx.Error("sizes must not be negative");
-        ctx.Pop();
+        if (!(v.x >= 0 && v.y >= 0 && v.z >= 0)) ctx.ErrorAt(key, "sizes must not be negative");
     }
     void Share(const char* key, float value) {
-        if (value >= 0 && value <= 1) return;
-        ctx.Push(key);
-        ctx.Error("must be from 0 to 1");
-        ctx.Pop();
+        if (!(value >= 0 && value <= 1)) ctx.ErrorAt(key, "must be from 0 to 1");
     }
     void NonNegative(const char* key, const Vector2& v) { NonNegative(key, Vector3(v, 0)); }
 };
@@ -293,14 +283,14 @@ struct PartPlacement {
 std::shared_ptr<Mesh> Build(const Json& definition, LoadContext& ctx);
 
 std::shared_ptr<Mesh> FromParts(const Json& parts, LoadContext& ctx) {
-    ctx.Push("parts");
+    PathStep step(ctx, "parts");
     std::shared_ptr<Mesh> mesh;
     if (!parts.is_array() || parts.empty()) {
         WrongType(ctx, "a list of part definitions", parts);
     } else {
         mesh = std::make_shared<Mesh>();
         for (size_t i = 0; i < parts.size(); ++i) {
-            ctx.PushIndex(i);
+            PathStep item(ctx, i);
             const Json& part = parts[i];
             if (!part.is_object()) {
                 WrongType(ctx, "a part definition object", part);
@@ -331,10 +321,8 @@ std::shared_ptr<Mesh> FromParts(const Json& parts, LoadContext& ctx) {
                     }
                 }
             }
-            ctx.Pop();
         }
     }
-    ctx.Pop();
     return mesh;
 }
 
@@ -351,9 +339,8 @@ std::shared_ptr<Mesh> Build(const Json& definition, LoadContext& ctx) {
         if (f->is_boolean()) {
             flat = f->get<bool>();
         } else {
-            ctx.Push("flat");
+            PathStep step(ctx, "flat");
             WrongType(ctx, "true or false", *f);
-            ctx.Pop();
         }
         shape.erase("flat");
     }
@@ -372,9 +359,8 @@ std::shared_ptr<Mesh> Build(const Json& definition, LoadContext& ctx) {
         }
         mesh = FromLists(shape, ctx);
     } else if (!it->is_string()) {
-        ctx.Push("primitive");
+        PathStep step(ctx, "primitive");
         WrongType(ctx, "a primitive name", *it);
-        ctx.Pop();
         return nullptr;
     } else {
         std::string kind = it->get<std::string>();
@@ -383,11 +369,8 @@ std::shared_ptr<Mesh> Build(const Json& definition, LoadContext& ctx) {
             if (kind == primitiveName) mesh = make(shape, ctx);
             known += known.empty() ? primitiveName : std::string(", ") + primitiveName;
         }
-        if (!mesh && ctx.errors().size() == errorsBefore) {
-            ctx.Push("primitive");
-            ctx.Error("unknown primitive \"" + kind + "\" (known: " + known + ")");
-            ctx.Pop();
-        }
+        if (!mesh && ctx.errors().size() == errorsBefore)
+            ctx.ErrorAt("primitive", "unknown primitive \"" + kind + "\" (known: " + known + ")");
     }
     if (!mesh || ctx.errors().size() != errorsBefore) return nullptr;
     if (flat) mesh = FlatShaded(*mesh);

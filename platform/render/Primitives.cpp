@@ -23,9 +23,11 @@ struct Builder {
     void Tri(int a, int b, int c) {
         const auto& v = mesh->vertices;
         const auto& n = mesh->normals;
-        Vector3 face = glm::cross(v[b] - v[a], v[c] - v[a]);
+        const size_t ia = static_cast<size_t>(a), ib = static_cast<size_t>(b),
+                     ic = static_cast<size_t>(c);
+        Vector3 face = glm::cross(v[ib] - v[ia], v[ic] - v[ia]);
         if (glm::dot(face, face) < 1e-14f) return;  // collapsed (a pole, a zero radius)
-        if (glm::dot(face, n[a] + n[b] + n[c]) < 0) std::swap(b, c);
+        if (glm::dot(face, n[ia] + n[ib] + n[ic]) < 0) std::swap(b, c);
         mesh->triangles.insert(mesh->triangles.end(), {a, b, c});
     }
     // Four corners in order around the quad.

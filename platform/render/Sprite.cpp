@@ -31,36 +31,29 @@ std::shared_ptr<Asset> Sprite::Load(const std::string& name, const Json& definit
         if (cp != fields.end() && cp->is_string()) {
             int value = SingleCodepoint(cp->get<std::string>());
             if (value < 0) {
-                ctx.Push("codepoint");
-                ctx.Error("\"" + cp->get<std::string>() + "\" is not a single character");
-                ctx.Pop();
+                ctx.ErrorAt("codepoint",
+                            "\"" + cp->get<std::string>() + "\" is not a single character");
                 badCodepoint = true;
             }
             *cp = value;
         }
     }
     LoadFields(fields, *sprite, ctx, "sprite");
-    auto check = [&ctx](bool ok, const char* key, const char* message) {
-        if (ok) return;
-        ctx.Push(key);
-        ctx.Error(message);
-        ctx.Pop();
-    };
-    check(sprite->size.x > 0 && sprite->size.y > 0 && sprite->size.x <= kMaxSpriteSide &&
-              sprite->size.y <= kMaxSpriteSide,
-          "size", "width and height must be above 0 and at most 4096 pixels");
-    check(sprite->outlineWidth >= 0, "outlineWidth", "must not be negative");
-    check(sprite->cornerRadius >= 0, "cornerRadius", "must not be negative");
-    check(sprite->innerRadius >= 0 && sprite->innerRadius <= 1, "innerRadius",
-          "must be between 0 and 1");
-    check(sprite->points >= 3, "points", "must be at least 3");
-    check(sprite->pixelsPerUnit > 0, "pixelsPerUnit", "must be above 0");
-    if (sprite->shape == SpriteShape::Glyph) {
+    const Sprite& s = *sprite;
+    if (!(s.size.x > 0 && s.size.y > 0 && s.size.x <= kMaxSpriteSide && s.size.y <= kMaxSpriteSide))
+        ctx.ErrorAt("size", "width and height must be above 0 and at most 4096 pixels");
+    if (!(s.outlineWidth >= 0)) ctx.ErrorAt("outlineWidth", "must not be negative");
+    if (!(s.cornerRadius >= 0)) ctx.ErrorAt("cornerRadius", "must not be negative");
+    if (!(s.innerRadius >= 0 && s.innerRadius <= 1))
+        ctx.ErrorAt("innerRadius", "must be between 0 and 1");
+    if (s.points < 3) ctx.ErrorAt("points", "must be at least 3");
+    if (!(s.pixelsPerUnit > 0)) ctx.ErrorAt("pixelsPerUnit", "must be above 0");
+    if (s.shape == SpriteShape::Glyph) {
         // A named font that did not resolve has been reported already.
-        check(sprite->font || (fields.contains("font") && !fields["font"].is_null()), "font",
-              "a glyph sprite needs a font");
-        check(sprite->codepoint > 0 || badCodepoint, "codepoint",
-              "a glyph sprite needs a codepoint above 0");
+        if (!s.font && !(fields.contains("font") && !fields["font"].is_null()))
+            ctx.ErrorAt("font", "a glyph sprite needs a font");
+        if (s.codepoint <= 0 && !badCodepoint)
+            ctx.ErrorAt("codepoint", "a glyph sprite needs a codepoint above 0");
     }
     if (ctx.errors().size() != errorsBefore) return nullptr;
     sprite->name = name;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <map>
 #include <memory>
 
 #ifdef __EMSCRIPTEN__
@@ -17,11 +18,16 @@
 #include "platform/sdl/DesktopInput.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/FrameRenderer.h"
-#include "platform/sdl/GameOperations.h"
 #include "platform/sdl/Screenshot.h"
 
 namespace ph {
 namespace {
+
+// The keys the game bound, by SDL key code.
+std::map<SDL_Keycode, std::function<void()>>& KeyBindings() {
+    static std::map<SDL_Keycode, std::function<void()>> bindings;
+    return bindings;
+}
 
 // Everything Open made. It is the engine system that draws each frame; between frames of a
 // scenario (which runs its own loop) it keeps the window answering.
@@ -52,11 +58,10 @@ class DesktopState : public EngineSystem {
         if (r.toggleFullscreen) window.SetFullscreen(!window.fullscreen());
         if (r.leaveFullscreen && window.fullscreen()) window.SetFullscreen(false);
         if (r.screenshot) screenshotPending = true;
-        if (r.undo) PostGameOperation("GameManager", "ButtonBackPressed");
-        if (r.restart && !PostGameOperation("GameManager", "ButtonRestartPresses"))
-            PostGameOperation("PassengerLevelManager", "RestartLevel");  // a passenger level
-        // Game key binding (until game keys move out of this module): F9, the testers' panel.
-        if (r.debugPanel) PostGameOperation("DebugPanelToggle", "Toggle");
+        for (int32_t key : r.keys) {
+            auto it = KeyBindings().find(key);
+            if (it != KeyBindings().end()) it->second();
+        }
         if (r.minimized && !minimized) {
             minimized = true;
             Application::SetPaused(true);
@@ -102,8 +107,10 @@ class DesktopState : public EngineSystem {
 
     void OnReset() override { minimized = false; }
 
-    // The real-time loop: events, a frame, pacing; until quit or `limit` frames (-1: no limit).
-    void Loop(int limit) {
+    // The loop: events, a frame, pacing; until quit or `limit` frames (-1: no limit). In real
+    // time each frame steps the engine by the time since the last and sleeps out its share of a
+    // second; at a fixed step every frame is kFixedFrameStep long and nothing waits.
+    void Loop(int limit, bool realTime) {
         running = true;
         FramePacer pacer;
         int frames = 0;
@@ -112,15 +119,15 @@ class DesktopState : public EngineSystem {
             if (Application::quitRequested()) break;
             if (minimized) {
                 // Put away like an app in the background: no frames until the window comes back.
-                SDL_WaitEventTimeout(nullptr, 100);
+                if (realTime) SDL_WaitEventTimeout(nullptr, 100);
                 pacer.Restart();
                 ++frames;
                 continue;
             }
             UpdateMapping();
-            Engine::Get().Frame(pacer.FrameTime());
+            Engine::Get().Frame(realTime ? pacer.FrameTime() : kFixedFrameStep);
             ++frames;
-            pacer.Wait(Application::targetFrameRate());
+            if (realTime) pacer.Wait(Application::targetFrameRate());
         }
         running = false;
     }
@@ -231,7 +238,19 @@ GlWindow* Desktop::window() {
 }
 
 void Desktop::RunFrames(int frames) {
-    if (DesktopState* s = State().get()) s->Loop(frames);
+    if (DesktopState* s = State().get()) s->Loop(frames, false);
+}
+
+bool Desktop::BindKey(const std::string& keyName, std::function<void()> action) {
+    const SDL_Keycode key = SDL_GetKeyFromName(keyName.c_str());
+    if (key == SDLK_UNKNOWN || key == SDLK_F11 || key == SDLK_ESCAPE || key == SDLK_F12)
+        return false;
+    KeyBindings()[key] = std::move(action);
+    return true;
+}
+
+void Desktop::ClearKeyBindings() {
+    KeyBindings().clear();
 }
 
 int Desktop::Run() {
@@ -242,7 +261,7 @@ int Desktop::Run() {
     s->running = true;
     emscripten_set_main_loop_arg(&DesktopState::BrowserFrame, s, 0, 1);
 #endif
-    s->Loop(s->options.frames);
+    s->Loop(s->options.frames, true);
     int code = 0;
     if (!s->options.screenshot.empty()) {
         std::string error;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/sdl/ColorVision.h"
@@ -30,9 +31,16 @@ class Desktop {
     // window closes, Application::Quit() or the frame count runs out. Exit code 0, or 1 when the
     // screenshot asked for could not be written.
     static int Run();
-    // Plays `frames` frames of the same loop (events, input, pacing) and returns; for tests and
-    // tools that drive the window step by step.
+    // Plays `frames` frames of the same loop (events, input, drawing) at a fixed step of 1/60 s,
+    // as fast as they come, and returns; for tests and tools that drive the window step by step.
     static void RunFrames(int frames);
+    // Binds a key, by the name SDL gives it ("Z", "Backspace", "R", "F9"), to what the game does
+    // when the player presses it; the action runs before the next frame. False for a name that is
+    // no key or a key the desktop keeps for itself (F11, Escape, F12). Binding a key again
+    // replaces its action. The backend knows no game: the game's keys come from its app.
+    static bool BindKey(const std::string& keyName, std::function<void()> action);
+    // Forgets every key the game bound.
+    static void ClearKeyBindings();
     // Leaves the frame loop and closes everything Open made.
     static void Close();
     static bool isOpen();
@@ -46,6 +54,9 @@ class Desktop {
     static FrameRenderer* renderer();
     static GlWindow* window();
 };
+
+// The step of every frame RunFrames plays.
+inline constexpr double kFixedFrameStep = 1.0 / 60;
 
 // Open, Run and Close in one: what a plain `pairhop` does once the game is loaded.
 int RunDesktop(const DesktopOptions& options);

@@ -84,12 +84,14 @@ void DesktopInput::Handle(const SDL_Event& e, const PointerMapping& m, DesktopRe
         case SDL_KEYDOWN: {
             if (e.key.repeat) break;
             SDL_Keycode k = e.key.keysym.sym;
-            if (k == SDLK_z || k == SDLK_BACKSPACE) out.undo = true;
-            if (k == SDLK_r) out.restart = true;
-            if (k == SDLK_F11) out.toggleFullscreen = true;
-            if (k == SDLK_ESCAPE) out.leaveFullscreen = true;
-            if (k == SDLK_F12) out.screenshot = true;
-            if (k == SDLK_F9) out.debugPanel = true;  // game key: the testers' panel
+            if (k == SDLK_F11)
+                out.toggleFullscreen = true;
+            else if (k == SDLK_ESCAPE)
+                out.leaveFullscreen = true;
+            else if (k == SDLK_F12)
+                out.screenshot = true;
+            else
+                out.keys.push_back(k);
             break;
         }
         case SDL_WINDOWEVENT:

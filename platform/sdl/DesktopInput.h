@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "platform/sdl/PixelRect.h"
 
@@ -14,11 +15,9 @@ struct DesktopRequests {
     bool toggleFullscreen = false;
     bool leaveFullscreen = false;
     bool screenshot = false;
-    bool undo = false;
-    bool restart = false;
-    bool debugPanel = false;  // open or close the testers' panel of a level
-    bool minimized = false;   // the window went to the taskbar
-    bool restored = false;    // and came back
+    std::vector<int32_t> keys;  // every other key pressed (SDL key codes), for the game's bindings
+    bool minimized = false;     // the window went to the taskbar
+    bool restored = false;      // and came back
 };
 
 // How window points map to game pixels this frame.
@@ -30,10 +29,10 @@ struct PointerMapping {
 
 // Turns SDL's events into the engine's touches and the player's requests: the left mouse button
 // is the primary touch (pointer 0), fingers on a touch screen are touches of their own (ids from
-// 1, with SDL's mouse copies of them ignored), and the desktop keys: Z or Backspace undo, R
-// restarts the session, F9 opens or closes the testers' panel, F11 toggles fullscreen, Escape
-// leaves it, F12 takes a screenshot. A window
-// that loses focus lets go of every pointer, as a phone does when a call comes in.
+// 1, with SDL's mouse copies of them ignored), and the desktop's own keys: F11 toggles
+// fullscreen, Escape leaves it, F12 takes a screenshot; any other key is passed on for the keys
+// the game binds (Desktop::BindKey). A held key is reported once. A window that loses focus lets
+// go of every pointer, as a phone does when a call comes in.
 class DesktopInput {
   public:
     void Handle(const SDL_Event& event, const PointerMapping& mapping, DesktopRequests& out);

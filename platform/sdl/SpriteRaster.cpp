@@ -153,7 +153,7 @@ std::vector<float> GlyphAlpha(const Sprite& s, int w, int h, const GlyphSource& 
     };
     GlyphCoverage g;
     int x0, y0, x1, y1;
-    int size = int(std::min(w, h) * 0.8f);
+    int size = int(float(std::min(w, h)) * 0.8f);
     if (!render(size, g, x0, y0, x1, y1)) return out;
     float fit =
         std::min(0.84f * float(w) / float(x1 - x0 + 1), 0.84f * float(h) / float(y1 - y0 + 1));

@@ -28,30 +28,9 @@ struct Blended {
     float depth;  // eye-space z: more negative is farther
 };
 
-}  // namespace
-
-bool WorldRenderer::Init(std::string& error) {
-    return outlines_.Init(error);
-}
-
-ViewState WorldRenderer::ViewOf(const Camera& camera, int width, int height) {
-    ViewState v;
-    v.view = camera.viewMatrix();
-    v.projection = camera.projectionMatrix();
-    v.viewProjection = v.projection * v.view;
-    v.eye = camera.transform().position();
-    v.forward = math::Normalized(camera.transform().forward());
-    v.orthographic = camera.orthographic;
-    v.width = width;
-    v.height = height;
-    v.time = Time::time();
-    return v;
-}
-
-void WorldRenderer::Draw(RenderContext& ctx, const Camera& camera, const SceneSnapshot& scene,
-                         RenderTarget& target) {
-    ViewState view = ViewOf(camera, target.width(), target.height());
-    LayerMask mask = camera.cullingMask;
+// Clears the target as the camera says; each camera starts with no outlines of its own (draw
+// buffer 1 only exists while the rims are drawn to).
+void ClearFor(const Camera& camera, RenderTarget& target) {
     target.Bind();
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -64,22 +43,19 @@ void WorldRenderer::Draw(RenderContext& ctx, const Camera& camera, const SceneSn
         GlClearDepth(1);
         glClear(GL_DEPTH_BUFFER_BIT);
     }
-    // Each camera starts with no outlines of its own (draw buffer 1 only exists while the rims
-    // are drawn to).
     if (target.rims().id()) {
         const GLfloat none[4] = {0, 0, 0, 0};
         target.DrawToRims(true);
         glClearBufferfv(GL_COLOR, 1, none);
         target.DrawToRims(false);
     }
+}
 
-    // Opaque meshes: every copy of a mesh with the same texture goes out in one draw.
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glDisable(GL_BLEND);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    std::vector<Blended> blended;
+// Opaque meshes: every copy of a mesh with the same texture, look and winding goes out in one
+// instanced draw, with its rim code into the outline buffer. See-through meshes are left in
+// `blended` for later.
+void DrawOpaque(RenderContext& ctx, const ViewState& view, const SceneSnapshot& scene,
+                LayerMask mask, RenderTarget& target, std::vector<Blended>& blended) {
     struct Group {
         const GpuMesh* mesh;
         GLuint texture;
@@ -110,6 +86,11 @@ void WorldRenderer::Draw(RenderContext& ctx, const Camera& camera, const SceneSn
         groups[it->second].instances.push_back(
             MeshProgram::Instance(item.model, item.material, {1, 1, 1, 1}, rim));
     }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
     ctx.meshProgram.Begin(view, scene.lighting);
     target.DrawToRims(true);
     for (const Group& g : groups) {
@@ -120,12 +101,11 @@ void WorldRenderer::Draw(RenderContext& ctx, const Camera& camera, const SceneSn
     target.DrawToRims(false);
     glFrontFace(GL_CW);
     glDisable(GL_CULL_FACE);
+}
 
-    shadows_.Draw(ctx, view, scene, mask);
-    outlines_.Draw(ctx, view, scene, mask, target);
-
-    // See-through things, farthest first.
-    target.Bind();
+// The lines, particle systems and 3D texts the camera sees, beside the see-through meshes.
+void CollectBlended(const ViewState& view, const SceneSnapshot& scene, LayerMask mask,
+                    std::vector<Blended>& blended) {
     for (size_t i = 0; i < scene.lines.size(); ++i) {
         const LineRenderer& l = *scene.lines[i];
         if (!mask.Contains(l.gameObject().layer)) continue;
@@ -142,7 +122,29 @@ void WorldRenderer::Draw(RenderContext& ctx, const Camera& camera, const SceneSn
         if (!mask.Contains(t.gameObject().layer)) continue;
         blended.push_back({Blended::Text, i, (view.view * Vector4(t.transform().position(), 1)).z});
     }
-    if (blended.empty()) return;
+}
+
+// One see-through mesh, alone, with the other see-through things already drawn behind it.
+void DrawBlendedMesh(RenderContext& ctx, const ViewState& view, const SceneSnapshot& scene,
+                     const MeshItem& item) {
+    const GpuMesh* gpu = ctx.meshes.Get(*item.mesh, ctx.frame);
+    if (!gpu) return;
+    GLuint texture = MaterialTexture(ctx, item.material);
+    ctx.batch.Flush();
+    ctx.meshProgram.Begin(view, scene.lighting);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(MeshProgram::Mirrors(item.model) ? GL_CCW : GL_CW);
+    MeshInstance one = MeshProgram::Instance(item.model, item.material);
+    ctx.meshProgram.Draw(*gpu, &one, 1, texture, false,
+                         MeshProgram::LookOf(item.material, texture));
+    glFrontFace(GL_CW);
+    glDisable(GL_CULL_FACE);
+}
+
+// The see-through things, farthest first, blended over what is drawn; they test depth but do
+// not write it.
+void DrawBlended(RenderContext& ctx, const ViewState& view, const SceneSnapshot& scene,
+                 std::vector<Blended>& blended) {
     std::stable_sort(blended.begin(), blended.end(),
                      [](const Blended& a, const Blended& b) { return a.depth < b.depth; });
     glEnable(GL_DEPTH_TEST);
@@ -153,22 +155,9 @@ void WorldRenderer::Draw(RenderContext& ctx, const Camera& camera, const SceneSn
     ctx.batch.Begin(view.viewProjection);
     for (const Blended& b : blended) {
         switch (b.kind) {
-            case Blended::Mesh: {
-                const MeshItem& item = scene.meshes[b.index];
-                const GpuMesh* gpu = ctx.meshes.Get(*item.mesh, ctx.frame);
-                if (!gpu) break;
-                GLuint texture = MaterialTexture(ctx, item.material);
-                ctx.batch.Flush();
-                ctx.meshProgram.Begin(view, scene.lighting);
-                glEnable(GL_CULL_FACE);
-                glFrontFace(MeshProgram::Mirrors(item.model) ? GL_CCW : GL_CW);
-                MeshInstance one = MeshProgram::Instance(item.model, item.material);
-                ctx.meshProgram.Draw(*gpu, &one, 1, texture, false,
-                                     MeshProgram::LookOf(item.material, texture));
-                glFrontFace(GL_CW);
-                glDisable(GL_CULL_FACE);
+            case Blended::Mesh:
+                DrawBlendedMesh(ctx, view, scene, scene.meshes[b.index]);
                 break;
-            }
             case Blended::Line:
                 DrawLine(ctx, view, *scene.lines[b.index]);
                 break;
@@ -184,6 +173,40 @@ void WorldRenderer::Draw(RenderContext& ctx, const Camera& camera, const SceneSn
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
+}
+
+}  // namespace
+
+bool WorldRenderer::Init(std::string& error) {
+    return outlines_.Init(error);
+}
+
+ViewState WorldRenderer::ViewOf(const Camera& camera, int width, int height) {
+    ViewState v;
+    v.view = camera.viewMatrix();
+    v.projection = camera.projectionMatrix();
+    v.viewProjection = v.projection * v.view;
+    v.eye = camera.transform().position();
+    v.forward = math::Normalized(camera.transform().forward());
+    v.orthographic = camera.orthographic;
+    v.width = width;
+    v.height = height;
+    v.time = Time::time();
+    return v;
+}
+
+void WorldRenderer::Draw(RenderContext& ctx, const Camera& camera, const SceneSnapshot& scene,
+                         RenderTarget& target) {
+    ViewState view = ViewOf(camera, target.width(), target.height());
+    LayerMask mask = camera.cullingMask;
+    ClearFor(camera, target);
+    std::vector<Blended> blended;
+    DrawOpaque(ctx, view, scene, mask, target, blended);
+    shadows_.Draw(ctx, view, scene, mask);
+    outlines_.Draw(ctx, view, scene, mask, target);
+    target.Bind();
+    CollectBlended(view, scene, mask, blended);
+    if (!blended.empty()) DrawBlended(ctx, view, scene, blended);
 }
 
 }  // namespace ph

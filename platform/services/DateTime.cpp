@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 
 #include "platform/services/TimeSpan.h"
@@ -9,36 +10,29 @@
 namespace ph {
 namespace {
 
-bool IsLeap(int y) {
-    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+// Calendar dates through the standard civil calendar, counted in days from 0001-01-01.
+constexpr std::chrono::sys_days kFirstDay{std::chrono::year{1} / std::chrono::January / 1};
+
+// The date, or nothing when it is no real date (month lengths and leap days as the calendar has
+// them).
+std::optional<std::chrono::year_month_day> CivilDate(int y, int m, int d) {
+    if (m < 1 || m > 12 || d < 1 || d > 31) return std::nullopt;
+    const std::chrono::year_month_day date{std::chrono::year{y},
+                                           std::chrono::month{static_cast<unsigned>(m)},
+                                           std::chrono::day{static_cast<unsigned>(d)}};
+    if (!date.ok()) return std::nullopt;
+    return date;
 }
 
-int DaysInMonth(int y, int m) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && IsLeap(y) ? 29 : kDays[m - 1];
-}
-
-// Days from 0001-01-01 to the given date, counting whole 400-year cycles from March so that the
-// leap day falls at the end of each year.
-int64_t DaysFromCivil(int y, int m, int d) {
-    y -= m <= 2;
-    const int64_t era = y / 400;
-    const int64_t yoe = y - era * 400;
-    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 306;  // 306: days from 0000-03-01 to 0001-01-01
+int64_t DaysFromCivil(const std::chrono::year_month_day& date) {
+    return (std::chrono::sys_days{date} - kFirstDay).count();
 }
 
 void CivilFromDays(int64_t days, int& y, int& m, int& d) {
-    days += 306;
-    const int64_t era = days / 146097;
-    const int64_t doe = days - era * 146097;
-    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const int64_t mp = (5 * doy + 2) / 153;
-    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    y = static_cast<int>(yoe + era * 400 + (m <= 2));
+    const std::chrono::year_month_day date{kFirstDay + std::chrono::days{days}};
+    y = static_cast<int>(date.year());
+    m = static_cast<int>(static_cast<unsigned>(date.month()));
+    d = static_cast<int>(static_cast<unsigned>(date.day()));
 }
 
 // Reads exactly `width` digits at `pos`.
@@ -61,13 +55,14 @@ bool Expect(std::string_view text, size_t& pos, char c) {
 
 std::optional<int64_t> DateTicks(int year, int month, int day, int hour, int minute, int second,
                                  int millisecond) {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
-        day > DaysInMonth(year, month) || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
+    if (year < 1 || year > 9999 || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
         second < 0 || second > 59 || millisecond < 0 || millisecond > 999)
         return std::nullopt;
-    return DaysFromCivil(year, month, day) * TimeSpan::kTicksPerDay +
-           hour * TimeSpan::kTicksPerHour + minute * TimeSpan::kTicksPerMinute +
-           second * TimeSpan::kTicksPerSecond + millisecond * TimeSpan::kTicksPerMillisecond;
+    const std::optional<std::chrono::year_month_day> date = CivilDate(year, month, day);
+    if (!date) return std::nullopt;
+    return DaysFromCivil(*date) * TimeSpan::kTicksPerDay + hour * TimeSpan::kTicksPerHour +
+           minute * TimeSpan::kTicksPerMinute + second * TimeSpan::kTicksPerSecond +
+           millisecond * TimeSpan::kTicksPerMillisecond;
 }
 
 DateParts DateOf(int64_t ticks) {
@@ -87,7 +82,8 @@ std::string FormatDateTime(int64_t ticks) {
     char text[40];
     int n = std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", p.year, p.month,
                           p.day, p.hour, p.minute, p.second);
-    if (p.subsecondTicks != 0) std::snprintf(text + n, sizeof text - n, ".%07d", p.subsecondTicks);
+    if (p.subsecondTicks != 0)
+        std::snprintf(text + n, sizeof text - static_cast<size_t>(n), ".%07d", p.subsecondTicks);
     return text;
 }
 

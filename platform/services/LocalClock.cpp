@@ -12,7 +12,12 @@ namespace ph {
 namespace {
 
 // Ticks from 0001-01-01 to the Unix epoch, 1970-01-01.
-constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;
+constexpr int64_t kUnixEpochTicks =
+    (std::chrono::sys_days{std::chrono::year{1970} / std::chrono::January / 1} -
+     std::chrono::sys_days{std::chrono::year{1} / std::chrono::January / 1})
+        .count() *
+    TimeSpan::kTicksPerDay;
+static_assert(kUnixEpochTicks == 621'355'968'000'000'000);
 
 bool g_set = false;
 int64_t g_setTicks = 0;

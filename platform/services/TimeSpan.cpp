@@ -88,10 +88,10 @@ std::string TimeSpan::ToString() const {
     char text[48];
     int n = 0;
     if (negative) text[n++] = '-';
-    if (days != 0)
-        n += std::snprintf(text + n, sizeof text - n, "%lld.", static_cast<long long>(days));
-    n += std::snprintf(text + n, sizeof text - n, "%02d:%02d:%02d", hours, minutes, seconds);
-    if (fraction != 0) std::snprintf(text + n, sizeof text - n, ".%07d", fraction);
+    auto room = [&] { return sizeof text - static_cast<size_t>(n); };
+    if (days != 0) n += std::snprintf(text + n, room(), "%lld.", static_cast<long long>(days));
+    n += std::snprintf(text + n, room(), "%02d:%02d:%02d", hours, minutes, seconds);
+    if (fraction != 0) std::snprintf(text + n, room(), ".%07d", fraction);
     return text;
 }
 

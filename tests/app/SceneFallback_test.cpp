@@ -74,7 +74,8 @@ TEST_F(SceneFallback, ABrokenLevelFromTheBootSceneGoesOnToTheNextLevelThatLoads)
     EXPECT_EQ(NoticeText(), message);
     EXPECT_TRUE(Log::Contains(message));
     // The notice goes after a while; the scene stays.
-    for (int i = 0; i < 60 * (kSceneFallbackNoticeSeconds + 1); ++i)
+    const int frames = static_cast<int>(60 * (kSceneFallbackNoticeSeconds + 1));
+    for (int i = 0; i < frames; ++i)
         Engine::Get().Frame(1.0 / 60);
     EXPECT_EQ(NoticeText(), "<no notice>");
     EXPECT_EQ(SceneManager::GetActiveScene().name, "Level02");

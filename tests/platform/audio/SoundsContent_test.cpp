@@ -11,8 +11,8 @@ namespace ph {
 namespace {
 
 Json ReadSounds() {
-    std::ifstream in(PH_CONTENT_DIR "/sounds.json");
-    EXPECT_TRUE(in) << "cannot open " PH_CONTENT_DIR "/sounds.json";
+    std::ifstream in(PAIRHOP_CONTENT_DIR "/sounds.json");
+    EXPECT_TRUE(in) << "cannot open " PAIRHOP_CONTENT_DIR "/sounds.json";
     return Json::parse(in, nullptr, false);
 }
 
@@ -25,8 +25,7 @@ TEST(SoundsContentTest, EveryClipLoadsShortAndSoft) {
         SCOPED_TRACE(name);
         PlainLoadContext ctx;
         ctx.file = "content/sounds.json";
-        ctx.Push("sound");
-        ctx.Push(name);
+        PathStep kind(ctx, "sound"), entry(ctx, name);
         auto clip = std::dynamic_pointer_cast<AudioClip>(AudioClip::Load(name, definition, ctx));
         for (const auto& e : ctx.errors())
             ADD_FAILURE() << e;

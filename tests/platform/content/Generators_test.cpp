@@ -16,9 +16,9 @@ void LetterRows(ContentBuild& build, GameObject& parent, const Json& params) {
         build.Error("expected \"rows\"");
         return;
     }
-    build.Enter("rows");
+    PathStep rows(build, "rows");
     for (size_t r = 0; r < params["rows"].size(); ++r) {
-        build.EnterIndex(r);
+        PathStep item(build, r);
         std::string row = params["rows"][r].get<std::string>();
         for (size_t c = 0; c < row.size(); ++c) {
             if (row[c] == 'x') {
@@ -33,9 +33,7 @@ void LetterRows(ContentBuild& build, GameObject& parent, const Json& params) {
                    {"fields", {{"label", std::string(1, row[c])}, {"target", "Board"}}}}}}};
             build.Object(cell, &parent.transform());
         }
-        build.Leave();
     }
-    build.Leave();
 }
 
 class Generators : public ContentFixture<> {

@@ -130,7 +130,7 @@ TEST_F(InstantiateTest, LoadReadsValuesAndReportsEveryFaultWithItsPath) {
 
     PlainLoadContext bad;
     bad.file = "scenes/x.json";
-    bad.Push("objects[0].components[1].fields");
+    PathStep where(bad, "objects[0].components[1].fields");
     Holder::StaticType().load(
         *h,
         Json::parse(R"({"flavour":"Bitter","speed":"fast","offset":[1,2],"nope":1,"partCount":3})"),

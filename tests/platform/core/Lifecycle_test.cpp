@@ -39,6 +39,45 @@ class Thrower : public Component {
 };
 PH_DEFINE_COMPONENT(Thrower)
 
+// Asks for scene 1 at once from the game code `from` names, then notes that it is still there:
+// a load carried out inside the call would have destroyed it under its own feet.
+class SceneSwitcher : public Component {
+    PH_COMPONENT(SceneSwitcher)
+  public:
+    std::string from;  // "Update", "routine" or "delayed"
+    void Start() override {
+        if (from == "routine") StartCoroutine(SwitchLater());
+        if (from == "delayed") Invoke("Switch", 0);
+    }
+    void Update() override {
+        if (from == "Update") Switch();
+    }
+    Routine SwitchLater() {
+        co_await NextFrame{};
+        Switch();
+    }
+    void Switch() {
+        bool now = Engine::Get().LoadSceneNow(1);
+        Trace().push_back(from + (now ? " loaded at once" : " goes on") + " in " +
+                          gameObject().name);
+    }
+    template <class M>
+    static void methods(M& m) {
+        m("Switch", &SceneSwitcher::Switch);
+    }
+};
+PH_DEFINE_COMPONENT(SceneSwitcher)
+
+class Resetter : public Component {
+    PH_COMPONENT(Resetter)
+  public:
+    void Update() override {
+        Engine::Get().Reset();
+        Trace().push_back("goes on in " + gameObject().name);
+    }
+};
+PH_DEFINE_COMPONENT(Resetter)
+
 class LifecycleTest : public EngineTest {
   protected:
     void SetUp() override {
@@ -230,6 +269,39 @@ TEST_F(LifecycleTest, UnknownSceneIsALoggedErrorNotALoad) {
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, -1);
     EXPECT_TRUE(Log::Contains("Scene 7 could not be loaded: it is not in the build"));
     EXPECT_TRUE(Log::Contains("Scene 'nope' could not be loaded: it is not in the build"));
+}
+
+TEST_F(LifecycleTest, SceneLoadedAtOnceFromGameCodeWaitsForTheFrameCleanup) {
+    for (const char* from : {"Update", "routine", "delayed"}) {
+        SCOPED_TRACE(from);
+        Log::Clear();
+        Engine::Get().SetBuild({"a", "b"}, [from](int i) {
+            Trace().push_back(i == 0 ? "built a" : "built b");
+            if (i == 0) GameObject::Create("switcher")->AddComponent<SceneSwitcher>()->from = from;
+            return true;
+        });
+        ASSERT_TRUE(Engine::Get().LoadSceneNow(0));
+        Take();
+        for (int f = 0; f < 3 && SceneManager::GetActiveScene().buildIndex != 1; ++f)
+            Frames(1);
+        EXPECT_EQ(Take(), (V{std::string(from) + " goes on in switcher", "built b"}));
+        EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 1);
+        EXPECT_EQ(GameObject::Find("switcher"), nullptr);
+        EXPECT_TRUE(
+            Log::Contains("Scene 1 was asked for at once from inside game code; it loads at the "
+                          "end of the frame"));
+        Engine::Get().Reset();
+    }
+}
+
+TEST_F(LifecycleTest, ResetFromGameCodeIsRefused) {
+    GameObject::Create("resetter")->AddComponent<Resetter>();
+    Frames(1);
+    EXPECT_EQ(Take(), (V{"goes on in resetter"}));
+    EXPECT_NE(GameObject::Find("resetter"), nullptr);
+    EXPECT_TRUE(
+        Log::Contains("Engine::Reset from inside game code is refused: it would destroy "
+                      "the code that asked for it; reset between frames"));
 }
 
 TEST_F(LifecycleTest, ExceptionInCallbackIsLoggedAndTheFrameGoesOn) {

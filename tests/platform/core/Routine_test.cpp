@@ -71,8 +71,13 @@ class Calls : public Component {
     void B() { Trace().push_back("B"); }
     void C() { Trace().push_back("C"); }
     void Tick() { Trace().push_back("tick"); }
+    void Chain() {
+        Trace().push_back("chain");
+        Invoke("A", 0);
+    }
     template <class M>
     static void methods(M& m) {
+        m("Chain", &Calls::Chain);
         m("A", &Calls::A);
         m("B", &Calls::B);
         m("C", &Calls::C);
@@ -224,6 +229,15 @@ TEST_F(RoutineTest, DelayedCallsFireEarliestFirstThenInScheduleOrder) {
     c->Invoke("B", 0.1f);
     Frames(60);
     EXPECT_EQ(Trace(), (std::vector<std::string>{"A", "B", "C"}));
+}
+
+TEST_F(RoutineTest, ACallScheduledByADueCallWaitsForALaterFrame) {
+    auto* c = GameObject::Create("c")->AddComponent<Calls>();
+    c->Invoke("Chain", 0);
+    Frames(1);
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"chain"}));
+    Frames(1);
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"chain", "A"}));
 }
 
 TEST_F(RoutineTest, CancelInvokeByNameLeavesTheOthers) {

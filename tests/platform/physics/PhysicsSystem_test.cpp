@@ -226,7 +226,7 @@ TEST_F(TriggerTest, FallingBodyEntersATrigger) {
     }
     EXPECT_EQ(Take(), (V{"tile<ball", "ball<tile"}));
     // Free fall from 3 to 1 (the ball's bottom at the tile's top) takes about 0.64 s.
-    EXPECT_NEAR(steps * 0.02f, 0.64f, 0.05f);
+    EXPECT_NEAR(float(steps) * 0.02f, 0.64f, 0.05f);
     EXPECT_LT(ball->transform().position().y, 1.0f);
 }
 

@@ -32,7 +32,7 @@ TEST_F(RigidbodyTest, ImpulseUpThenGravityPullsItBack) {
         peak = std::max(peak, rb->transform().position().y);
     } while (rb->transform().position().y > 0 && steps < 200);
     EXPECT_NEAR(peak, 25 / (2 * 9.81f), 0.06f);
-    EXPECT_NEAR(steps * 0.02f, 2 * 5 / 9.81f, 0.04f);
+    EXPECT_NEAR(float(steps) * 0.02f, 2 * 5 / 9.81f, 0.04f);
     EXPECT_LT(rb->velocity.y, -4.5f);
     EXPECT_NEAR(rb->transform().position().x, 0, 1e-5f);
 }

@@ -79,7 +79,9 @@ TEST_F(MeshTest, PrimitiveTrianglesFaceOutwards) {
         std::shared_ptr<Mesh> m = c.make();
         int wrong = 0;
         for (size_t t = 0; t < m->triangles.size(); t += 3) {
-            int a = m->triangles[t], b = m->triangles[t + 1], d = m->triangles[t + 2];
+            const size_t a = static_cast<size_t>(m->triangles[t]),
+                         b = static_cast<size_t>(m->triangles[t + 1]),
+                         d = static_cast<size_t>(m->triangles[t + 2]);
             Vector3 face =
                 glm::cross(m->vertices[b] - m->vertices[a], m->vertices[d] - m->vertices[a]);
             Vector3 centroid = (m->vertices[a] + m->vertices[b] + m->vertices[d]) / 3.0f;

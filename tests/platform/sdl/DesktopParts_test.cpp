@@ -1,5 +1,5 @@
-// The desktop's glue that needs no window: SDL events into touches and requests, rumble motors,
-// game operations by name, frame pacing.
+// The desktop's glue that needs no window: SDL events into touches and requests, key bindings,
+// rumble motors, frame pacing.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include "platform/input/Input.h"
 #include "platform/sdl/AudioDevice.h"
 #include "platform/sdl/ControllerRumble.h"
+#include "platform/sdl/Desktop.h"
 #include "platform/sdl/DesktopInput.h"
 #include "platform/sdl/FramePacer.h"
-#include "platform/sdl/GameOperations.h"
 
 namespace ph {
 namespace {
@@ -98,29 +98,46 @@ TEST_F(DesktopInputTest, FingersAreTouchesOfTheirOwnAndFocusLossLetsGoOfAll) {
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
 }
 
-TEST_F(DesktopInputTest, KeysAskForUndoRestartTheTestersPanelFullscreenAndScreenshots) {
+TEST_F(DesktopInputTest, TheDesktopKeepsFullscreenAndScreenshotKeysAndPassesOnTheRest) {
     struct Case {
         SDL_Keycode key;
-        bool DesktopRequests::*request;
-    } cases[] = {{SDLK_z, &DesktopRequests::undo},
-                 {SDLK_BACKSPACE, &DesktopRequests::undo},
-                 {SDLK_r, &DesktopRequests::restart},
-                 {SDLK_F9, &DesktopRequests::debugPanel},
-                 {SDLK_F11, &DesktopRequests::toggleFullscreen},
+        bool DesktopRequests::*request;  // null: passed on for the game's bindings
+    } cases[] = {{SDLK_F11, &DesktopRequests::toggleFullscreen},
                  {SDLK_ESCAPE, &DesktopRequests::leaveFullscreen},
-                 {SDLK_F12, &DesktopRequests::screenshot}};
+                 {SDLK_F12, &DesktopRequests::screenshot},
+                 {SDLK_z, nullptr},
+                 {SDLK_BACKSPACE, nullptr},
+                 {SDLK_F9, nullptr}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(SDL_GetKeyName(c.key));
         requests = {};
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
         e.key.keysym.sym = c.key;
         Send(e);
-        EXPECT_TRUE(requests.*c.request) << SDL_GetKeyName(c.key);
+        if (c.request) {
+            EXPECT_TRUE(requests.*c.request);
+            EXPECT_TRUE(requests.keys.empty());
+        } else {
+            EXPECT_EQ(requests.keys, std::vector<int32_t>{c.key});
+        }
         requests = {};
         e.key.repeat = 1;  // held keys do not repeat the request
         Send(e);
-        EXPECT_FALSE(requests.*c.request) << SDL_GetKeyName(c.key);
+        if (c.request) {
+            EXPECT_FALSE(requests.*c.request);
+        }
+        EXPECT_TRUE(requests.keys.empty());
     }
+}
+
+TEST(DesktopKeys, TheGameBindsKeysByNameButNotTheDesktopsOwn) {
+    EXPECT_TRUE(Desktop::BindKey("Z", [] {}));
+    EXPECT_TRUE(Desktop::BindKey("F9", [] {}));
+    EXPECT_FALSE(Desktop::BindKey("NoSuchKey", [] {}));
+    EXPECT_FALSE(Desktop::BindKey("F12", [] {}));
+    EXPECT_FALSE(Desktop::BindKey("Escape", [] {}));
+    Desktop::ClearKeyBindings();
 }
 
 TEST(AudioDevice, NoDeviceIsSilenceAndTheMixerKeepsItsOwnClock) {
@@ -161,39 +178,6 @@ TEST(ControllerRumble, TheStrongerMotorRunsAtTheAmplitudeAndFrequencySharesItOut
     ControllerRumble::MotorSpeeds(2, 0.75f, low, high);  // kept in range
     EXPECT_EQ(high, 65535u);
     EXPECT_EQ(low, 21845u);
-}
-
-// Stands in for the game's manager: an operation by name, as the undo key reaches it.
-class FakeManager : public Component {
-    PH_COMPONENT(FakeManager)
-  public:
-    int backs = 0;
-    void ButtonBackPressed() { ++backs; }
-    void Throw() { throw std::runtime_error("broken"); }
-    template <class M>
-    static void methods(M& m) {
-        m("ButtonBackPressed", &FakeManager::ButtonBackPressed);
-        m("Throw", &FakeManager::Throw);
-    }
-};
-PH_DEFINE_COMPONENT(FakeManager)
-
-TEST(GameOperations, RunByNameInTheNextFrameAndMissingOnesAreReported) {
-    Engine::Get().Reset();
-    Log::Clear();
-    TypeRegistry::Register<FakeManager>();
-    EXPECT_FALSE(PostGameOperation("FakeManager", "ButtonBackPressed"));  // none in the scene
-    auto* m = GameObject::Create("Game")->AddComponent<FakeManager>();
-    EXPECT_TRUE(PostGameOperation("FakeManager", "ButtonBackPressed"));
-    EXPECT_EQ(m->backs, 0);
-    Engine::Get().Frame(1.0 / 60.0);
-    EXPECT_EQ(m->backs, 1);
-    EXPECT_FALSE(PostGameOperation("FakeManager", "Jump"));
-    EXPECT_FALSE(PostGameOperation("NoSuchType", "ButtonBackPressed"));
-    EXPECT_TRUE(PostGameOperation("FakeManager", "Throw"));
-    Engine::Get().Frame(1.0 / 60.0);  // logged, not fatal
-    EXPECT_TRUE(Log::Contains("Exception in FakeManager.Throw on 'Game': broken"));
-    Engine::Get().Reset();
 }
 
 TEST(FramePacer, TheTargetRateCapsFramesAndMinusOneMeansSixty) {

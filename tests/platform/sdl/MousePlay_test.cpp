@@ -1,9 +1,11 @@
 // The desktop play path end to end: SDL mouse and key events, as a player makes them, through the
-// desktop's own loop into the real game on the first level.
+// desktop's own loop (at its fixed step) and the game's key bindings into the real game on the
+// first level.
 #include <SDL.h>
 
 #include "PixelTest.h"
 #include "app/Scenario.h"
+#include "app/desktop/GameKeys.h"
 #include "platform/sdl/Desktop.h"
 
 namespace ph::test {
@@ -16,6 +18,7 @@ class MousePlayTest : public GameContentTest {
         if (IsSkipped() || HasFatalFailure()) return;
         std::string why;
         ASSERT_TRUE(LoadSceneAfterBoot("Level01", why)) << why;
+        BindGameKeys();
         Desktop::RunFrames(20);
     }
 

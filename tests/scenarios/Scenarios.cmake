@@ -1,18 +1,19 @@
 # Every tests/scenarios/*.scn is a test: pairhop --headless --script <file> --data-dir <fresh dir>
 # --seed 1, passing when it exits 0. Each also runs twice more as determinism.<name>, passing when
-# both runs print the same output. The browser build includes this file too: its pairhop runs
-# under node (with its flags), which CMake knows as the build's emulator.
+# both runs print the same output. tests/CMakeLists.txt and the browser build's tests/web include
+# this file: the browser's pairhop runs under node (with its flags), which CMake knows as the
+# build's emulator.
 string(REPLACE ";" " " _runner "${CMAKE_CROSSCOMPILING_EMULATOR}")
-file(GLOB _scenarios CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/scenarios/*.scn)
+file(GLOB _scenarios CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.scn)
 foreach(_scn ${_scenarios})
   get_filename_component(_name ${_scn} NAME_WE)
   add_test(NAME scenario.${_name}
            COMMAND ${CMAKE_COMMAND} "-DRUNNER=${_runner}" -DPAIRHOP=$<TARGET_FILE:pairhop>
                    -DSCRIPT=${_scn} -DDATA=${CMAKE_CURRENT_BINARY_DIR}/scenario-data/${_name}
-                   -P ${CMAKE_CURRENT_LIST_DIR}/scenarios/RunScenario.cmake)
+                   -P ${CMAKE_CURRENT_LIST_DIR}/RunScenario.cmake)
   add_test(NAME determinism.${_name}
            COMMAND ${CMAKE_COMMAND} "-DRUNNER=${_runner}" -DPAIRHOP=$<TARGET_FILE:pairhop>
                    -DSCRIPT=${_scn} -DDATA=${CMAKE_CURRENT_BINARY_DIR}/scenario-data/twice-${_name}
-                   -P ${CMAKE_CURRENT_LIST_DIR}/scenarios/RunTwice.cmake)
+                   -P ${CMAKE_CURRENT_LIST_DIR}/RunTwice.cmake)
   set_tests_properties(scenario.${_name} determinism.${_name} PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endforeach()

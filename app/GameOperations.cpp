@@ -1,4 +1,4 @@
-#include "platform/sdl/GameOperations.h"
+#include "app/GameOperations.h"
 
 #include <string>
 

@@ -1,0 +1,31 @@
+#include "app/desktop/GameKeys.h"
+
+#include "app/GameOperations.h"
+#include "platform/sdl/Desktop.h"
+
+namespace ph {
+namespace {
+
+void Undo() {
+    PostGameOperation("GameManager", "ButtonBackPressed");
+}
+
+void Restart() {
+    if (!PostGameOperation("GameManager", "ButtonRestartPresses"))
+        PostGameOperation("PassengerLevelManager", "RestartLevel");  // a passenger level
+}
+
+void ToggleTestersPanel() {
+    PostGameOperation("DebugPanelToggle", "Toggle");
+}
+
+}  // namespace
+
+void BindGameKeys() {
+    Desktop::BindKey("Z", Undo);
+    Desktop::BindKey("Backspace", Undo);
+    Desktop::BindKey("R", Restart);
+    Desktop::BindKey("F9", ToggleTestersPanel);
+}
+
+}  // namespace ph

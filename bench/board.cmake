@@ -1,6 +1,0 @@
-if(TARGET ph_game)
-  add_executable(board_bench ${CMAKE_CURRENT_SOURCE_DIR}/board_bench.cpp)
-  target_link_libraries(board_bench PRIVATE ph_game ph_app benchmark::benchmark)
-  target_compile_definitions(board_bench PRIVATE PAIRHOP_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
-  ph_warnings(board_bench)
-endif()

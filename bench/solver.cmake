@@ -1,6 +1,0 @@
-if(TARGET ph_boardcheck)
-  add_executable(solver_bench ${CMAKE_CURRENT_SOURCE_DIR}/solver_bench.cpp)
-  target_link_libraries(solver_bench PRIVATE ph_boardcheck ph_app benchmark::benchmark)
-  target_compile_definitions(solver_bench PRIVATE PAIRHOP_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
-  ph_warnings(solver_bench)
-endif()

@@ -1,1 +1,0 @@
-ph_test(input_tests platform/input DEPS ph_input)

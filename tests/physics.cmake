@@ -1,1 +1,0 @@
-ph_test(physics_tests platform/physics DEPS ph_physics)

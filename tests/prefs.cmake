@@ -1,1 +1,0 @@
-ph_test(prefs_tests platform/prefs DEPS ph_prefs)

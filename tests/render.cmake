@@ -1,1 +1,0 @@
-ph_test(render_tests platform/render DEPS ph_render)

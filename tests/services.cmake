@@ -1,1 +1,0 @@
-ph_test(services_tests platform/services DEPS ph_services)

@@ -1,1 +1,0 @@
-ph_test(ui_tests platform/ui DEPS ph_ui)
