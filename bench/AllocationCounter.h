@@ -1,6 +1,7 @@
 #pragma once
-// Counts heap allocations of the whole program by replacing the global allocator. Include in
-// exactly one translation unit of a benchmark program.
+// Counts heap allocations of the whole program by replacing the global allocator (the plain
+// and the over-aligned forms; the nothrow forms call these). Include in exactly one
+// translation unit of a benchmark program.
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -30,5 +31,29 @@ void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
 void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+// Over-aligned types (alignas beyond the default) come here.
+void* operator new(std::size_t n, std::align_val_t align) {
+    ++bench::g_allocations;
+    const std::size_t a = static_cast<std::size_t>(align);
+    // aligned_alloc wants a size that is a multiple of the alignment.
+    if (void* p = std::aligned_alloc(a, (n + a - 1) / a * a + (n ? 0 : a))) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n, std::align_val_t align) {
+    return operator new(n, align);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
     std::free(p);
 }

@@ -34,36 +34,33 @@ void HintManager::Awake() {
 }
 
 // The board can be judged: a session is in play, no move is still being cut, no selection is
-// under way, and every cell has spawned what it holds.
-bool HintManager::Settled() const {
+// under way, and every cell has spawned what it holds. With `signature`, what the rules read of
+// the board is folded into one number in the same walk over the cells (this runs every frame):
+// which figures stand, which cages are closed, the colours of the rainbow cells, the bombs'
+// counts and the undo depth.
+bool HintManager::Settled(uint64_t* signature) const {
     const GridManager* board = gridManager.get();
     const GameManager* game = gameManager.get();
     if (!board || !game || game->isGameOver || game->isLevelWon) return false;
     if (!board->isGameStarted || board->isInExecution || board->IsCutting() ||
         board->isSelectedFirstGrid || board->remainingCharacterCount <= 0 || board->Grids.empty())
         return false;
-    for (const auto& cell : board->Grids)
-        if (!cell || (cell->withCharacter && !cell->currentCharacter)) return false;
-    return true;
-}
-
-// What the rules read of the board, folded into one number: which figures stand, which cages
-// are closed, the colours of the rainbow cells, the bombs' counts and the undo depth.
-uint64_t HintManager::Signature() const {
-    const GridManager& board = *gridManager;
     uint64_t h = 1469598103934665603ull;
     auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-    mix(board.CompletedSteps.size());
-    mix(uint64_t(board.remainingCharacterCount));
-    for (const auto& cell : board.Grids) {
-        if (!cell) continue;
-        mix(uint64_t(reinterpret_cast<uintptr_t>(cell.get())));
+    mix(board->CompletedSteps.size());
+    mix(uint64_t(board->remainingCharacterCount));
+    for (const auto& ref : board->Grids) {
+        const GridControl* cell = ref.get();
+        if (!cell || (cell->withCharacter && !cell->currentCharacter)) return false;
+        mix(uint64_t(reinterpret_cast<uintptr_t>(cell)));
         mix((cell->withCharacter ? 1u : 0u) | (cell->withCage ? 2u : 0u) |
             (cell->isRainbow ? uint64_t(static_cast<int>(cell->characterColor)) << 2 : 0u));
     }
-    for (const auto& bomb : board.Bombs)
+    if (!signature) return true;
+    for (const auto& bomb : board->Bombs)
         if (bomb) mix(uint64_t(bomb->totalStep) * 2 + (bomb->isActivated ? 1 : 0));
-    return h;
+    *signature = h;
+    return true;
 }
 
 void HintManager::Update() {
@@ -75,12 +72,12 @@ void HintManager::Update() {
     if (!gridManager) return;
     // A touch on the board takes the hint away: the player is on it.
     if (isHintShown && gridManager->isSelectedFirstGrid) HideHint();
-    if (!Settled()) {
+    uint64_t now = 0;
+    if (!Settled(&now)) {
         if (known_) BoardChanged();
         known_ = false;
         return;
     }
-    uint64_t now = Signature();
     if (!known_ || now != signature_) {
         BoardChanged();
         signature_ = now;

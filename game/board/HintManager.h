@@ -93,8 +93,7 @@ class HintManager : public Component {
     float longestSliceMilliseconds() const { return longestSliceMs_; }
 
   private:
-    bool Settled() const;
-    uint64_t Signature() const;
+    bool Settled(uint64_t* signature = nullptr) const;
     void BoardChanged();
     void SearchFinished();
     bool Pay();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,10 @@ class Transform;
 class Collider;
 struct TypeInfo;
 class Component;
+
+// Exact component types get a small number each (TypeInfo::index); the type tests keep a table
+// this long per asked-for type, and test types numbered beyond it the slow way.
+inline constexpr uint16_t kTypeSlots = 1024;
 
 // `component->enabled = false;` switches a component off (OnDisable) and back on (OnEnable).
 class EnabledProperty {
@@ -80,6 +85,10 @@ class Component : public Object {
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
+    // The number of this component's exact type, or kTypeSlots when its class has no type
+    // information of its own (a subclass that did not declare itself a component).
+    uint16_t typeIndex() const { return typeIndex_; }
+
     // The reflected field list of the base: nothing.
     template <class V>
     void fields(V&) {}
@@ -104,6 +113,7 @@ class Component : public Object {
     uint32_t routineCount_ = 0;
     uint32_t updateSlot_ = UINT32_MAX;
     uint32_t fixedUpdateSlot_ = UINT32_MAX;
+    uint16_t typeIndex_ = kTypeSlots;
 };
 
 // Declares the reflection hooks of a component class; pair with PH_DEFINE_COMPONENT in its .cpp.

@@ -9,7 +9,7 @@ namespace ph {
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
     for (const auto& o : Engine::Get().objects()) {
-        if (!o || o->isTemplate() || (!includeInactive && !o->activeInHierarchy())) continue;
+        if (!o || (includeInactive ? o->isTemplate() : !o->activeInHierarchy())) continue;
         if (T* c = o->template GetComponent<T>()) return c;
     }
     return nullptr;
@@ -20,9 +20,9 @@ template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
     for (const auto& o : Engine::Get().objects()) {
-        if (!o || o->isTemplate() || (!includeInactive && !o->activeInHierarchy())) continue;
+        if (!o || (includeInactive ? o->isTemplate() : !o->activeInHierarchy())) continue;
         for (const auto& c : o->components())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
     }
     return out;
 }

@@ -3,6 +3,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/TypeInfo.h"
 
+#include <typeinfo>
+
 namespace ph {
 
 GameObject::GameObject(std::string n, int scene) : name(std::move(n)), scene_(scene) {}
@@ -68,6 +70,10 @@ void GameObject::RefreshHierarchyFlags() {
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
+    // Type tests look the exact type up by number, so it must be the class's own information.
+    const TypeInfo& type = component->type();
+    Component& c = *component;
+    component->typeIndex_ = &typeid(c) == type.cppType ? type.index : kTypeSlots;
     components_.push_back(std::move(component));
     return components_.back().get();
 }

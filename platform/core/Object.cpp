@@ -4,10 +4,7 @@
 
 namespace ph {
 namespace {
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
+using Slot = ObjectTable::Slot;
 struct Table {
     std::vector<Slot> slots;
     std::vector<uint32_t> freeSlots;
@@ -24,13 +21,6 @@ Object::~Object() {
     ObjectTable::Unregister(handle_);
 }
 
-Object* ObjectTable::Resolve(Handle h) {
-    const Table& t = table();
-    if (h.index >= t.slots.size()) return nullptr;
-    const Slot& s = t.slots[h.index];
-    return s.generation == h.generation ? s.object : nullptr;
-}
-
 size_t ObjectTable::LiveCount() {
     return table().live;
 }
@@ -44,6 +34,8 @@ Handle ObjectTable::Register(Object* object) {
     } else {
         index = static_cast<uint32_t>(t.slots.size());
         t.slots.push_back({});
+        slots_ = t.slots.data();
+        slotCount_ = t.slots.size();
     }
     t.slots[index].object = object;
     ++t.live;

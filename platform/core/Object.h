@@ -33,13 +33,28 @@ class Object {
 // The table that turns handles back into live objects.
 class ObjectTable {
   public:
-    static Object* Resolve(Handle h);
+    // Inline: every Ref read comes here, many times a frame.
+    static Object* Resolve(Handle h) {
+        if (h.index >= slotCount_) return nullptr;
+        const Slot& s = slots_[h.index];
+        return s.generation == h.generation ? s.object : nullptr;
+    }
     static size_t LiveCount();
+
+    // One slot of the table: its object, and its generation (never 0, so a null handle
+    // matches no slot).
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
 
   private:
     friend class Object;
     static Handle Register(Object* object);
     static void Unregister(Handle h);
+    // The table's slots as Resolve reads them, updated whenever the table grows.
+    static inline const Slot* slots_ = nullptr;
+    static inline size_t slotCount_ = 0;
 };
 
 }  // namespace ph

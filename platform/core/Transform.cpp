@@ -1,6 +1,7 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/core/Engine.h"
 #include "platform/core/TypeInfo.h"
@@ -18,13 +19,60 @@ static Matrix4 LocalMatrix(const Transform& t) {
     return m;
 }
 
-Matrix4 Transform::localToWorldMatrix() const {
+namespace {
+// Bit for bit: a value that went from 0 to -0 (or between two NaNs) is a change too.
+template <class T>
+bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+uint64_t g_lastStamp = 0;
+// The open StillScope's number (0 while none is open) and the last one handed out.
+uint64_t g_stillScope = 0;
+uint64_t g_lastStillScope = 0;
+}  // namespace
+
+Transform::StillScope::StillScope() : outer_(g_stillScope) {
+    g_stillScope = ++g_lastStillScope;
+}
+
+Transform::StillScope::~StillScope() {
+    g_stillScope = outer_;
+}
+
+const Transform::WorldCache& Transform::World() const {
+    WorldCache& w = world_;
+    if (g_stillScope != 0 && w.checkedIn == g_stillScope) return w;
+    w.checkedIn = g_stillScope;
+    const WorldCache* up = parent_ ? &parent_->World() : nullptr;
+    if (w.stamp != 0 && w.parent == parent_ && (!up || w.parentStamp == up->stamp) &&
+        Same(w.position, localPosition) && Same(w.rotation, localRotation) &&
+        Same(w.scale, localScale))
+        return w;
+    w.position = localPosition;
+    w.rotation = localRotation;
+    w.scale = localScale;
+    w.parent = parent_;
+    w.parentStamp = up ? up->stamp : 0;
     Matrix4 local = LocalMatrix(*this);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    w.matrix = up ? up->matrix * local : local;
+    w.hasInverse = false;
+    w.worldRotation = up ? up->worldRotation * localRotation : localRotation;
+    w.worldScale = up ? up->worldScale * localScale : localScale;
+    w.stamp = ++g_lastStamp;
+    return w;
+}
+
+Matrix4 Transform::localToWorldMatrix() const {
+    return World().matrix;
 }
 
 Matrix4 Transform::worldToLocalMatrix() const {
-    return glm::inverse(localToWorldMatrix());
+    const WorldCache& w = World();
+    if (!w.hasInverse) {
+        world_.inverse = glm::inverse(w.matrix);
+        world_.hasInverse = true;
+    }
+    return w.inverse;
 }
 
 Vector3 Transform::position() const {
@@ -36,7 +84,7 @@ void Transform::SetPosition(const Vector3& world) {
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation : localRotation;
+    return World().worldRotation;
 }
 
 void Transform::SetRotation(const Quaternion& world) {
@@ -44,7 +92,7 @@ void Transform::SetRotation(const Quaternion& world) {
 }
 
 Vector3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale : localScale;
+    return World().worldScale;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {

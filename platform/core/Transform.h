@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -66,13 +67,52 @@ class Transform : public Component {
     void SetAsLastSibling();
     bool IsChildOf(const Transform& other) const;
 
+    // A number that changes whenever this transform's world placement may have (its own
+    // values, a parent's, or its parent): what a system that keeps world placements compares.
+    uint64_t worldStamp() const { return World().stamp; }
+
+    // Open while a pass only reads placements and nothing moves, reparents or destroys a
+    // Transform (the physics world's sync): each placement is then checked against its local
+    // values once per scope rather than once per read, so reading a deep object's placement
+    // does not walk up its chain again for every collider below the same parents.
+    class StillScope {
+      public:
+        StillScope();
+        ~StillScope();
+        StillScope(const StillScope&) = delete;
+        StillScope& operator=(const StillScope&) = delete;
+
+      private:
+        uint64_t outer_;  // the scope open around this one, 0: none
+    };
+
   private:
     friend class GameObject;
     friend class Engine;
     void DetachFromParent();
 
+    // The world placement as last worked out and the local values it was worked out from.
+    // Local values are public fields that code writes directly, so the cache is checked
+    // against them (and against its parent's, up the chain) on every read rather than told of
+    // changes; a board at rest reads the same placements every step without redoing them.
+    struct WorldCache {
+        Vector3 position{0}, scale{0};
+        Quaternion rotation{0, 0, 0, 0};
+        const Transform* parent = nullptr;
+        uint64_t parentStamp = 0;
+        uint64_t stamp = 0;      // 0: nothing worked out yet
+        uint64_t checkedIn = 0;  // the StillScope in which it was last checked, 0: none
+        Matrix4 matrix{1};
+        Matrix4 inverse{1};
+        bool hasInverse = false;
+        Quaternion worldRotation{1, 0, 0, 0};
+        Vector3 worldScale{1};
+    };
+    const WorldCache& World() const;
+
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable WorldCache world_;
 };
 
 }  // namespace ph

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -14,6 +15,8 @@ namespace ph {
 // its callable methods, and which per-frame callbacks it overrides.
 struct TypeInfo {
     std::string name;
+    uint16_t index = 0;                        // a small number of its own (ComponentCast)
+    const std::type_info* cppType = nullptr;  // the class it describes
     Component* (*create)() = nullptr;  // null for abstract types
     void (*copy)(const Component& src, Component& dst, const CopyContext& ctx) = nullptr;
     Json (*dump)(Component& c) = nullptr;
@@ -27,6 +30,9 @@ struct TypeInfo {
     bool hasApplicationPause = false;
 };
 
+// Numbers type informations in the order they are made.
+uint16_t NextTypeIndex();
+
 template <class T>
 concept HasMethods = requires(MethodBuilder<T>& m) {
     T::methods(m);
@@ -36,6 +42,8 @@ template <class T>
 TypeInfo MakeTypeInfo(const char* name) {
     TypeInfo info;
     info.name = name;
+    info.index = NextTypeIndex();
+    info.cppType = &typeid(T);
     if constexpr (!std::is_abstract_v<T>) info.create = []() -> Component* { return new T(); };
     info.copy = [](const Component& src, Component& dst, const CopyContext& ctx) {
         CopyFields(static_cast<const T&>(src), static_cast<T&>(dst), ctx);

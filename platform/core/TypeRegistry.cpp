@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include "platform/core/Transform.h"
 #include "platform/core/TypeInfo.h"
 
@@ -8,6 +10,12 @@ std::vector<const TypeInfo*>& Types() {
     return types;
 }
 }  // namespace
+
+uint16_t NextTypeIndex() {
+    static std::atomic<uint16_t> next{0};
+    uint16_t index = next.fetch_add(1);
+    return index < kTypeSlots ? index : kTypeSlots;
+}
 
 void TypeRegistry::Register(const TypeInfo& type) {
     for (const TypeInfo* t : Types())

@@ -16,6 +16,7 @@ class BoxCollider : public Collider {
     }
 
     ColliderShape worldShape() const override;
+    Vector3 localSize() const override { return size; }
 };
 
 }  // namespace ph

@@ -1,7 +1,7 @@
 #pragma once
+#include "platform/core/Bounds.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-#include "platform/core/Bounds.h"
 
 namespace ph {
 
@@ -35,6 +35,9 @@ class Collider : public Component {
 
     // The shape with the object's world scale applied (how the physics world builds it).
     virtual ColliderShape worldShape() const = 0;
+    // The shape's own size fields (a box's size, a sphere's radius in x), which worldShape
+    // scales: the physics world compares them to tell that a collider was reshaped.
+    virtual Vector3 localSize() const = 0;
     // The shape's centre in world space.
     Vector3 worldCenter() const;
     // The world-space box that encloses the collider.

@@ -13,8 +13,9 @@ static Collider* LiveCollider(Handle h) {
 void PhysicsSystem::OnPhysicsStep(float dt) {
     PhysicsWorld& world = PhysicsWorld::Get();
     world.Sync(true);
-    world.Simulate(dt);
-    world.Sync();  // colliders riding on bodies, and children of bodies, follow them now
+    // Colliders riding on bodies, and children of bodies, follow them now; when no body was
+    // moved, nothing has changed since the sync before the step.
+    if (world.Simulate(dt)) world.Sync();
     // Receivers may destroy, switch off or add colliders, so every report checks both ends again.
     Engine& engine = Engine::Get();
     for (const TriggerPair& pair : world.FindNewTriggerContacts()) {

@@ -28,6 +28,8 @@ constexpr int kQueryGroups = kStaticGroup | kTriggerGroup | kAttachedGroup;
 // side, a figure standing on a tile's top) do not flicker in and out of contact.
 constexpr btScalar kTouchSlop = 1e-4f;
 constexpr float kMinMass = 1e-3f;
+// The user index of a trigger's collision object (0 for solid ones), for the contact tests.
+constexpr int kTriggerMark = 1;
 
 PhysicsWorld* g_world = nullptr;
 
@@ -100,6 +102,7 @@ struct PhysicsWorld::Bullet {
 
 struct PhysicsWorld::ColliderEntry {
     Collider* collider = nullptr;
+    const Transform* transform = nullptr;  // the collider's, kept at hand for the sync
     Handle handle;
     uint32_t seq = 0;
     std::unique_ptr<btCollisionObject> object;
@@ -112,6 +115,13 @@ struct PhysicsWorld::ColliderEntry {
     Vector3 position{0, 0, 0};
     Quaternion rotation{1, 0, 0, 0};
     bool reportedInvalid = false;
+    // What the last full sync read: the Transform's world stamp, the collider's own shape
+    // fields and the bodies' version. While all are the same nothing can have changed, so a
+    // board of resting colliders costs one comparison each per sync.
+    uint64_t placedStamp = 0;
+    Vector3 center{0, 0, 0};
+    Vector3 size{0, 0, 0};
+    uint32_t bodiesVersion = 0;
 };
 
 struct PhysicsWorld::BodyEntry {
@@ -168,6 +178,10 @@ void PhysicsWorld::Drop() {
 PhysicsWorld::PhysicsWorld() : bt_(std::make_unique<Bullet>()) {
     // Static objects are refreshed by Sync when they move; only moving bodies need Bullet's pass.
     bt_->world.setForceUpdateAllAabbs(false);
+    // Pairs of bounds are for the solver alone (contact tests and rays search the tree), so the
+    // broadphase finds them at a step rather than at every collider added or moved: a board
+    // coming in or sliding away costs no pair search when no body is there to need one.
+    bt_->broadphase.m_deferedcollide = true;
     bt_->world.setGravity(btVector3(0, 0, 0));  // each body gets its own, see SyncBody
     bt_->world.getDispatchInfo().m_deterministicOverlappingPairs = true;
 }
@@ -191,6 +205,7 @@ void PhysicsWorld::Add(Collider& c) {
     if (c.inWorld_) return;
     auto e = std::make_unique<ColliderEntry>();
     e->collider = &c;
+    e->transform = &c.transform();
     e->handle = c.handle();
     e->seq = nextSeq_++;
     e->object = std::make_unique<btCollisionObject>();
@@ -218,6 +233,7 @@ void PhysicsWorld::Add(Rigidbody& b) {
     e->body = &b;
     b.inWorld_ = true;
     bodies_.push_back(std::move(e));
+    ++bodiesVersion_;
 }
 
 void PhysicsWorld::Remove(Rigidbody& b) {
@@ -228,6 +244,7 @@ void PhysicsWorld::Remove(Rigidbody& b) {
     if (it == bodies_.end()) return;
     Leave(**it);
     bodies_.erase(it);
+    ++bodiesVersion_;
 }
 
 void PhysicsWorld::Leave(ColliderEntry& e) {
@@ -245,11 +262,16 @@ void PhysicsWorld::Leave(BodyEntry& e) {
 // ---- Sync ---------------------------------------------------------------------------------
 
 void PhysicsWorld::Sync(bool applyForces) {
+    // Nothing moves a Transform while the world reads them, so each placement is checked once.
+    Transform::StillScope still;
     // Colliders first: a body's shape is made of the colliders that are in place.
-    bodyObjects_.clear();
-    for (auto& e : bodies_)
-        bodyObjects_.push_back(&e->body->gameObject());
-    std::sort(bodyObjects_.begin(), bodyObjects_.end());
+    if (bodyObjectsVersion_ != bodiesVersion_) {
+        bodyObjects_.clear();
+        for (auto& e : bodies_)
+            bodyObjects_.push_back(&e->body->gameObject());
+        std::sort(bodyObjects_.begin(), bodyObjects_.end());
+        bodyObjectsVersion_ = bodiesVersion_;
+    }
     for (auto& e : colliders_)
         SyncCollider(*e);
     for (auto& e : bodies_)
@@ -258,6 +280,12 @@ void PhysicsWorld::Sync(bool applyForces) {
 
 void PhysicsWorld::SyncCollider(ColliderEntry& e) {
     Collider& c = *e.collider;
+    const uint64_t stamp = e.transform->worldStamp();
+    const Vector3 size = c.localSize();
+    if (stamp == e.placedStamp && c.isTrigger == e.trigger && c.center == e.center &&
+        size == e.size && e.bodiesVersion == bodiesVersion_)
+        return;
+    e.placedStamp = 0;  // set again below once the collider is in place
     ColliderShape shape = c.worldShape();
     Vector3 position = c.worldCenter();
     Quaternion rotation = c.transform().rotation();
@@ -275,6 +303,7 @@ void PhysicsWorld::SyncCollider(ColliderEntry& e) {
     e.reportedInvalid = false;
     if (c.isTrigger != e.trigger) {
         e.trigger = c.isTrigger;
+        e.object->setUserIndex(e.trigger ? kTriggerMark : 0);
         e.dirty = true;
     }
 
@@ -312,6 +341,10 @@ void PhysicsWorld::SyncCollider(ColliderEntry& e) {
         e.rotation = rotation;
         e.dirty = true;
     }
+    e.placedStamp = stamp;
+    e.center = c.center;
+    e.size = size;
+    e.bodiesVersion = bodiesVersion_;
 }
 
 void PhysicsWorld::SyncBody(BodyEntry& e, bool applyForces) {
@@ -459,8 +492,9 @@ void PhysicsWorld::ApplyForces(BodyEntry& e) {
 
 // ---- Stepping -----------------------------------------------------------------------------
 
-void PhysicsWorld::Simulate(float dt) {
-    if (bodies_.empty() || !(dt > 0)) return;
+bool PhysicsWorld::Simulate(float dt) {
+    if (bodies_.empty() || !(dt > 0)) return false;
+    bool moved = false;
     bt_->world.stepSimulation(dt, 0);
     for (auto& e : bodies_) {
         if (!e->rb || e->kinematic) continue;
@@ -474,19 +508,28 @@ void PhysicsWorld::Simulate(float dt) {
         e->rotation = t.rotation();
         rb.velocity = e->velocity = FromBt(e->rb->getLinearVelocity());
         rb.angularVelocity = e->angularVelocity = FromBt(e->rb->getAngularVelocity());
+        moved = true;
     }
+    return moved;
 }
 
 namespace {
 
-// Gathers the colliders a trigger overlaps, by their registration numbers.
+// Gathers the colliders a collider overlaps. Only contacts with a trigger count, so a solid
+// collider looks at triggers alone: the solid neighbours of a board's tiles, laid side by side,
+// are never tested shape against shape.
 struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* self;
+    bool triggersOnly;
     std::vector<const btCollisionObject*> found;
 
-    explicit OverlapCollector(const btCollisionObject* s) : self(s) {}
+    OverlapCollector(const btCollisionObject* s, bool onlyTriggers)
+        : self(s), triggersOnly(onlyTriggers) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return (proxy->m_collisionFilterGroup & kQueryGroups) != 0;
+        if ((proxy->m_collisionFilterGroup & kQueryGroups) == 0) return false;
+        return !triggersOnly ||
+               static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex() ==
+                   kTriggerMark;
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
@@ -509,7 +552,7 @@ std::vector<TriggerPair> PhysicsWorld::FindNewTriggerContacts() {
         if (!FindBySeq(p.first)->dirty && !FindBySeq(p.second)->dirty) now.push_back(p);
     for (auto& e : colliders_) {
         if (!e->dirty || e->role == Role::None) continue;
-        OverlapCollector cb(e->object.get());
+        OverlapCollector cb(e->object.get(), !e->trigger);
         bt_->world.contactTest(e->object.get(), cb);
         const GameObject* own = &e->collider->gameObject();
         for (const btCollisionObject* o : cb.found) {

@@ -47,8 +47,9 @@ class PhysicsWorld {
     // Brings Bullet up to date with every Transform and component field. Right before a step,
     // `applyForces` also hands the bodies the forces asked for since the last one.
     void Sync(bool applyForces = false);
-    // Advances the simulation by one step of dt and writes dynamic bodies back to their Transforms.
-    void Simulate(float dt);
+    // Advances the simulation by one step of dt and writes dynamic bodies back to their
+    // Transforms; false when there was none to write.
+    bool Simulate(float dt);
     // Trigger contacts that began since the last call, ordered by the colliders' registration.
     std::vector<TriggerPair> FindNewTriggerContacts();
 
@@ -93,6 +94,8 @@ class PhysicsWorld {
     // Trigger contacts found at the last test, as sorted (earlier seq, later seq) pairs.
     std::vector<std::pair<uint32_t, uint32_t>> contacts_;
     uint32_t nextSeq_ = 1;
+    uint32_t bodiesVersion_ = 1;       // changes when a body joins or leaves
+    uint32_t bodyObjectsVersion_ = 0;  // the version bodyObjects_ was sorted for
     Vector3 gravity_{0, -9.81f, 0};
 };
 

@@ -17,6 +17,7 @@ class SphereCollider : public Collider {
     }
 
     ColliderShape worldShape() const override;
+    Vector3 localSize() const override { return Vector3(radius, 0, 0); }
 };
 
 }  // namespace ph

@@ -52,26 +52,42 @@ float AnimationClip::WrapTime(float time) const {
     return t < 0 ? t + length : t;
 }
 
+namespace {
+
+// Moves one transform value `w` of the way to the curve's value at `t`.
+void ApplyCurve(const AnimationCurve& c, Transform& target, float t, float w) {
+    Vector3 v = c.Evaluate(t);
+    switch (c.property) {
+        case AnimatedProperty::localPosition:
+            target.localPosition = math::LerpUnclamped(target.localPosition, v, w);
+            break;
+        case AnimatedProperty::localRotation:
+            target.localRotation =
+                w >= 1 ? math::Euler(v) : math::Slerp(target.localRotation, math::Euler(v), w);
+            break;
+        case AnimatedProperty::localScale:
+            target.localScale = math::LerpUnclamped(target.localScale, v, w);
+            break;
+    }
+}
+
+}  // namespace
+
 void AnimationClip::SampleAnimation(Transform& root, float time, float weight) const {
     float t = WrapTime(time);
     float w = math::Clamp01(weight);
     for (const AnimationCurve& c : curves) {
         Transform* target = c.path.empty() ? &root : root.Find(c.path);
-        if (!target || c.keys.empty()) continue;
-        Vector3 v = c.Evaluate(t);
-        switch (c.property) {
-            case AnimatedProperty::localPosition:
-                target->localPosition = math::LerpUnclamped(target->localPosition, v, w);
-                break;
-            case AnimatedProperty::localRotation:
-                target->localRotation =
-                    w >= 1 ? math::Euler(v) : math::Slerp(target->localRotation, math::Euler(v), w);
-                break;
-            case AnimatedProperty::localScale:
-                target->localScale = math::LerpUnclamped(target->localScale, v, w);
-                break;
-        }
+        if (target && !c.keys.empty()) ApplyCurve(c, *target, t, w);
     }
+}
+
+void AnimationClip::SampleAnimation(std::span<Transform* const> targets, float time,
+                                    float weight) const {
+    float t = WrapTime(time);
+    float w = math::Clamp01(weight);
+    for (size_t i = 0; i < curves.size() && i < targets.size(); ++i)
+        if (targets[i] && !curves[i].keys.empty()) ApplyCurve(curves[i], *targets[i], t, w);
 }
 
 void AnimationClip::Finish() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,9 @@ class AnimationClip : public Asset {
     // Poses the transforms below `root` at `time` seconds of play; missing paths are skipped.
     // A weight below 1 moves each value only that far from where it is (for cross-fades).
     void SampleAnimation(Transform& root, float time, float weight = 1) const;
+    // The same with the transforms already found: `targets[i]` is what curve i moves (null: the
+    // curve is skipped). For players that keep their targets from frame to frame.
+    void SampleAnimation(std::span<Transform* const> targets, float time, float weight = 1) const;
     // Sorts keys and sets `length` when it was not given; call after filling curves by hand.
     void Finish();
 

@@ -26,7 +26,7 @@ bool Animator::IsTriggerSet(const std::string& name) const {
 
 const AnimatorState* Animator::CurrentState() const {
     if (!active_ || active_ != runtimeAnimatorController) return nullptr;
-    return active_->FindState(current_);
+    return state_;
 }
 
 std::string Animator::GetCurrentStateName() const {
@@ -74,28 +74,37 @@ void Animator::Enter(const AnimatorState* state, float fade) {
         fadeWeight_ = 1;
     }
     current_ = state->name;
+    state_ = state;
     stateTime_ = 0;
 }
 
 bool Animator::TryTransitions() {
+    if (linked_ != active_.get()) {
+        links_.clear();
+        for (const AnimatorTransition& t : active_->transitions)
+            links_.push_back(
+                {t.from.empty() ? nullptr : active_->FindState(t.from), active_->FindState(t.to)});
+        linked_ = active_.get();
+    }
     const AnimatorState* state = CurrentState();
     float played = normalizedTime();
     // Two passes: transitions from any state win over those of the current state.
     for (int pass = 0; pass < 2; ++pass) {
-        for (const AnimatorTransition& t : active_->transitions) {
+        for (size_t i = 0; i < links_.size(); ++i) {
+            const AnimatorTransition& t = active_->transitions[i];
+            const Link& link = links_[i];
             bool fromAny = t.from.empty();
             if (fromAny != (pass == 0)) continue;
-            if (!fromAny && t.from != state->name) continue;
-            if (fromAny && t.to == state->name && !t.canTransitionToSelf) continue;
+            if (!fromAny && link.from != state) continue;
+            if (fromAny && link.to == state && !t.canTransitionToSelf) continue;
             if (!t.trigger.empty() && !IsTriggerSet(t.trigger)) continue;
             if (t.exitTime >= 0 && played < t.exitTime) continue;
-            const AnimatorState* to = active_->FindState(t.to);
+            const AnimatorState* to = link.to;
             if (!to) continue;
             if (!t.trigger.empty()) ResetTrigger(t.trigger);
             // Without a fade, the old state still shows where it got to (a clip that ran out
             // leaves its last pose on what the new state does not move).
-            if (t.duration <= 0 && state->clip)
-                state->clip->SampleAnimation(transform(), stateTime_);
+            if (t.duration <= 0 && state->clip) Sample(*state->clip, stateTime_);
             Enter(to, t.duration);
             return true;
         }
@@ -103,8 +112,27 @@ bool Animator::TryTransitions() {
     return false;
 }
 
+namespace {
+
+// Whether `t` still stands where `path` leads from `root`: its names up the chain, then root.
+bool StillAt(const Transform& root, const Transform& t, std::string_view path) {
+    const Transform* at = &t;
+    while (!path.empty()) {
+        size_t slash = path.rfind('/');
+        std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (at == &root || at->gameObject().name != last) return false;
+        at = at->parent();
+        if (!at) return false;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(0, slash);
+    }
+    return at == &root;
+}
+
+}  // namespace
+
 void Animator::CaptureRest() {
     rest_.clear();
+    bindings_.clear();
     for (const AnimatorState& state : active_->states) {
         if (!state.clip) continue;
         for (const AnimationCurve& c : state.clip->curves) {
@@ -114,28 +142,78 @@ void Animator::CaptureRest() {
             Transform* target = c.path.empty() ? &transform() : transform().Find(c.path);
             if (known || !target) continue;
             rest_.push_back({c.path, c.property, target->localPosition, target->localRotation,
-                             target->localScale});
+                             target->localScale, target});
+        }
+    }
+    for (const AnimatorState& state : active_->states) {
+        if (!state.clip || BindingOf(state.clip.get())) continue;
+        ClipBinding& b = bindings_.emplace_back();
+        b.clip = state.clip.get();
+        b.drives.assign(rest_.size(), 0);
+        for (const AnimationCurve& c : state.clip->curves) {
+            auto it = std::find_if(rest_.begin(), rest_.end(), [&](const RestValue& r) {
+                return r.path == c.path && r.property == c.property;
+            });
+            int index = it == rest_.end() ? -1 : static_cast<int>(it - rest_.begin());
+            b.restOf.push_back(index);
+            if (index >= 0) b.drives[static_cast<size_t>(index)] = 1;
         }
     }
 }
 
+const Animator::ClipBinding* Animator::BindingOf(const AnimationClip* clip) const {
+    for (const ClipBinding& b : bindings_)
+        if (b.clip == clip) return &b;
+    return nullptr;
+}
+
+Transform* Animator::Target(RestValue& r) {
+    Transform* t = r.target.get();
+    if (t && StillAt(transform(), *t, r.path)) return t;
+    t = r.path.empty() ? &transform() : transform().Find(r.path);
+    r.target = t;
+    return t;
+}
+
+void Animator::Sample(const AnimationClip& clip, float time, float weight) {
+    const ClipBinding* b = BindingOf(&clip);
+    if (!b) {
+        clip.SampleAnimation(transform(), time, weight);
+        return;
+    }
+    targets_.resize(clip.curves.size());
+    for (size_t i = 0; i < clip.curves.size(); ++i) {
+        int index = i < b->restOf.size() ? b->restOf[i] : -1;
+        const AnimationCurve& c = clip.curves[i];
+        targets_[i] = index >= 0       ? Target(rest_[static_cast<size_t>(index)])
+                      : c.path.empty() ? &transform()
+                                       : transform().Find(c.path);
+    }
+    clip.SampleAnimation(targets_, time, weight);
+}
+
 void Animator::ReturnToRest(const AnimationClip* clip, float weight) {
-    for (const RestValue& r : rest_) {
-        bool driven = clip && std::any_of(clip->curves.begin(), clip->curves.end(),
-                                          [&](const AnimationCurve& c) {
-                                              return c.path == r.path && c.property == r.property;
-                                          });
-        Transform* target = r.path.empty() ? &transform() : transform().Find(r.path);
-        if (driven || !target) continue;
+    const ClipBinding* b = clip ? BindingOf(clip) : nullptr;
+    for (size_t i = 0; i < rest_.size(); ++i) {
+        RestValue& r = rest_[i];
+        bool driven =
+            b ? b->drives[i] != 0
+              : clip && std::any_of(clip->curves.begin(), clip->curves.end(),
+                                    [&](const AnimationCurve& c) {
+                                        return c.path == r.path && c.property == r.property;
+                                    });
+        if (driven) continue;
+        Transform* target = Target(r);
+        if (!target) continue;
         switch (r.property) {
             case AnimatedProperty::localPosition:
-                target->localPosition = math::LerpUnclamped(target->localPosition, r.position,
-                                                            weight);
+                target->localPosition =
+                    math::LerpUnclamped(target->localPosition, r.position, weight);
                 break;
             case AnimatedProperty::localRotation:
-                target->localRotation = weight >= 1
-                                            ? r.rotation
-                                            : math::Slerp(target->localRotation, r.rotation, weight);
+                target->localRotation =
+                    weight >= 1 ? r.rotation
+                                : math::Slerp(target->localRotation, r.rotation, weight);
                 break;
             case AnimatedProperty::localScale:
                 target->localScale = math::LerpUnclamped(target->localScale, r.scale, weight);
@@ -153,6 +231,7 @@ void Animator::Evaluate(float dt) {
         const AnimatorState* entry = active_->entryState();
         if (!entry) return;
         current_.clear();
+        state_ = nullptr;
         Enter(entry, 0);
     }
     float step = std::max(dt, 0.0f) * speed;
@@ -166,12 +245,12 @@ void Animator::Evaluate(float dt) {
 
     const AnimatorState* state = CurrentState();
     if (fadeClip_ && fadeWeight_ < 1)
-        fadeClip_->SampleAnimation(transform(), fadeTime_);
+        Sample(*fadeClip_, fadeTime_);
     else
         fadeClip_ = nullptr;
     if (!state->clip) return;  // a state without a clip holds the pose
     float weight = fadeClip_ ? fadeWeight_ : 1.0f;
-    state->clip->SampleAnimation(transform(), stateTime_, weight);
+    Sample(*state->clip, stateTime_, weight);
     ReturnToRest(state->clip.get(), weight);
 }
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/render/AnimatorController.h"
 
@@ -81,6 +83,8 @@ class Animator : public Component {
     void CaptureRest();
     // Moves the values `clip` does not drive `weight` of the way back to their rest values.
     void ReturnToRest(const AnimationClip* clip, float weight);
+    // Poses the hierarchy with `clip` through the targets kept for it.
+    void Sample(const AnimationClip& clip, float time, float weight = 1);
 
     // One driven value at rest: the transform below the object and which of its values.
     struct RestValue {
@@ -89,11 +93,34 @@ class Animator : public Component {
         Vector3 position{0, 0, 0};
         Quaternion rotation = math::Identity();
         Vector3 scale{1, 1, 1};
+        Ref<Transform> target;  // the transform `path` found last, kept while it is still there
     };
     std::vector<RestValue> rest_;
+    // The transform a rest value's path names now: the kept one while it still stands at that
+    // path, else found again (so parts replaced, moved or renamed are picked up).
+    Transform* Target(RestValue& r);
+
+    // What one clip of the controller moves, worked out once per controller.
+    struct ClipBinding {
+        const AnimationClip* clip = nullptr;
+        std::vector<int> restOf;   // per curve: its value in rest_, or -1 (its path was missing)
+        std::vector<char> drives;  // per value of rest_: whether some curve of the clip moves it
+    };
+    std::vector<ClipBinding> bindings_;
+    const ClipBinding* BindingOf(const AnimationClip* clip) const;
+    std::vector<Transform*> targets_;  // scratch: the targets of the clip being sampled
 
     std::shared_ptr<AnimatorController> active_;  // the controller the state below belongs to
     std::string current_;
+    const AnimatorState* state_ = nullptr;  // the state named current_ in active_
+    // Per transition of `linked_`: the state it leaves (null: any) and the one it enters (null:
+    // none by that name), so choosing a transition compares no names.
+    struct Link {
+        const AnimatorState* from = nullptr;
+        const AnimatorState* to = nullptr;
+    };
+    std::vector<Link> links_;
+    const AnimatorController* linked_ = nullptr;
     float stateTime_ = 0;
     // The pose being faded out of: its state's clip, time and speed.
     std::shared_ptr<AnimationClip> fadeClip_;

@@ -43,6 +43,7 @@ class DesktopState : public EngineSystem {
     bool running = false;  // Run's loop is in charge of events
     bool minimized = false;
     bool screenshotPending = false;
+    bool drawnOnce = false;
 
     // The game's picture in the window this frame; the screen size follows it.
     void UpdateMapping() {
@@ -102,6 +103,11 @@ class DesktopState : public EngineSystem {
         renderer->Render(Screen::width(), Screen::height(), mapping.pixelDensity);
         renderer->Present(mapping.drawableWidth, mapping.drawableHeight, mapping.viewport);
         window.Swap();
+        renderer->context().Mark("swap");
+        if (!drawnOnce) {
+            drawnOnce = true;
+            Log::Info("First frame drawn");  // start-up is timed to this line (scripts/bench)
+        }
         if (screenshotPending) TakePlayerScreenshot();
     }
 
@@ -155,6 +161,7 @@ class DesktopState : public EngineSystem {
 #endif
 
     void OnFrameEnd() override {
+        audio.Poll();
         if (running) return;
         // A scenario steps the frames: keep the window alive and sized, but take no input.
         PollEvents(false);
@@ -187,8 +194,9 @@ bool Desktop::Open(const DesktopOptions& options, std::string& error) {
     if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0)
         Screen::SetDpi(dpi * state->window.pixelDensity());
     state->UpdateMapping();
-    if (options.sound) state->audio.Open();
     state->rumble.Open();
+    // Last, once nothing else starts SDL parts: the device opens while the first frames draw.
+    if (options.sound) state->audio.OpenInBackground();
     Engine::Get().AddSystem(state.get());
     Log::Info("Window open: " + std::to_string(state->mapping.drawableWidth) + " x " +
               std::to_string(state->mapping.drawableHeight) + " pixels, " +

@@ -10,12 +10,14 @@ bool FrameRenderer::Init(std::string& error) {
 }
 
 void FrameRenderer::Render(int width, int height, float pixelDensity) {
+    ctx_.Mark("game");  // the engine's frame up to drawing
     ++ctx_.frame;
     ctx_.pixelDensity = pixelDensity;
     ctx_.batch.ResetStats();
     ctx_.meshProgram.ResetStats();
     scene_.Collect();
-    if (!frame_.Ensure(width, height, true)) return;
+    if (!frame_.Ensure(width, height, true, true)) return;
+    ctx_.Mark("scene snapshot");
 
     std::vector<Camera*> cameras = Camera::allCameras();
     for (Camera* camera : cameras) {
@@ -38,7 +40,8 @@ void FrameRenderer::Render(int width, int height, float pixelDensity) {
     for (Camera* camera : cameras)
         if (!camera->targetTexture) world_.Draw(ctx_, *camera, scene_, frame_);
     frame_.Bind();
-    ui_.Draw(ctx_, width, height);
+    ui_.Draw(ctx_, width, height, frame_.flipped());
+    ctx_.Mark("ui");
     drawCalls_ = ctx_.batch.drawCalls() + ctx_.meshProgram.drawCalls();
     meshTriangles_ = ctx_.meshProgram.triangles();
 
@@ -53,15 +56,26 @@ void FrameRenderer::Present(int drawableWidth, int drawableHeight, const PixelRe
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, drawableWidth, drawableHeight);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // Only the bars beside a letterboxed picture need clearing: the copy covers the rest, and a
+    // software rasteriser pays for every pixel it clears.
+    const bool covers = viewport.x <= 0 && viewport.y <= 0 &&
+                        viewport.x + viewport.width >= drawableWidth &&
+                        viewport.y + viewport.height >= drawableHeight;
+    if (!covers) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer());
+    // The picture is stored top row first, as the window is: its rows are copied over as they
+    // are, which a software rasteriser does as one memory copy when the sizes agree.
+    const int top = frame_.flipped() ? frame_.height() : 0;
     glBlitFramebuffer(
-        0, 0, frame_.width(), frame_.height(), viewport.x, viewport.y, viewport.x + viewport.width,
-        viewport.y + viewport.height, GL_COLOR_BUFFER_BIT,
+        0, top, frame_.width(), frame_.height() - top, viewport.x, viewport.y,
+        viewport.x + viewport.width, viewport.y + viewport.height, GL_COLOR_BUFFER_BIT,
         frame_.width() == viewport.width && frame_.height() == viewport.height ? GL_NEAREST
                                                                                : GL_LINEAR);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    ctx_.Mark("copy into the window");
 }
 
 }  // namespace ph

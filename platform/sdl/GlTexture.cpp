@@ -6,6 +6,14 @@ namespace {
 void Layout(TextureFormat f, GLint& internal, GLenum& format) {
     internal = f == TextureFormat::R8 ? GL_R8 : GL_RGBA8;
     format = f == TextureFormat::R8 ? GL_RED : GL_RGBA;
+#ifndef PH_GLES
+    // An unsized format lets the driver keep the pixels as they are handed over: blue first,
+    // as the window's are.
+    if (f == TextureFormat::WindowRgba8) {
+        internal = GL_RGBA;
+        format = GL_BGRA;
+    }
+#endif
 }
 
 }  // namespace

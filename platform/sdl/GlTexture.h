@@ -4,7 +4,10 @@
 namespace ph {
 
 // Pixel layouts the renderer uploads: colour pictures, and one-channel coverage (glyphs, masks).
-enum class TextureFormat { Rgba8, R8 };
+// WindowRgba8 is a colour picture drawn into and never uploaded, stored in the byte order of
+// the window's own pixels where the driver allows it, so copying it into the window can be a
+// plain memory copy.
+enum class TextureFormat { Rgba8, R8, WindowRgba8 };
 
 // A 2D texture owned by the renderer; moving it hands over the GL name.
 class GlTexture {

@@ -19,6 +19,11 @@ struct ViewState {
     bool orthographic = false;
     int width = 1, height = 1;  // pixels of the picture
     float time = 0;             // game seconds, for looks that move by themselves
+    bool flipped = false;       // the projection turns y over (a target stored top row first)
+
+    // The winding of front faces for a model (mirrored ones wind the other way, and so does
+    // every face in a picture turned upside down).
+    GLenum FrontFace(bool mirrored = false) const { return mirrored != flipped ? GL_CCW : GL_CW; }
 };
 
 // The three ways a mesh's pixels are coloured, each its own program: the finished colour of the

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
+#include <memory>
 
-#include <glm/gtc/type_ptr.hpp>
-
+#include "platform/core/Log.h"
 #include "platform/render/Outline.h"
+#include "platform/sdl/RectCover.h"
 
 namespace ph {
 namespace {
@@ -23,62 +25,45 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(
+// Each rim radius has a program of its own with its probes written out one by one: a software
+// rasteriser runs a loop's bookkeeping, and both sides of every branch, for every pixel, and most
+// pixels round a shape find nothing and would run a loop over the probes to its end. The probes are
+// tested from the outermost in, each hit replacing the last, so the innermost hit wins, as the
+// first hit of a loop from the inside out would. A rim code is compared as it is stored, times 255:
+// on layer L (base (L + 1) x 32) with a width of at least w it lies in [base + w, base + 31].
+std::string RimFragment(const std::vector<Vector3>& probes) {
+    std::string s = R"(
 uniform sampler2D uRims;
-uniform int uLayer;
-uniform int uProbeCount;
-uniform vec3 uProbes[48];  // pixel offset, and its distance
+uniform float uBase;
 layout(location = 0) out vec4 fragColor;
-int LayerOf(float a) {
-    return int(floor(a * 255.0 + 0.5)) / 32 - 1;
-}
-float WidthOf(float a) {
-    return mod(floor(a * 255.0 + 0.5), 32.0);
-}
 void main() {
     ivec2 p = ivec2(gl_FragCoord.xy);
     ivec2 last = textureSize(uRims, 0) - 1;
-    if (LayerOf(texelFetch(uRims, p, 0).a) >= uLayer) discard;
-    for (int i = 0; i < uProbeCount; ++i) {
-        vec3 probe = uProbes[i];
-        vec4 q = texelFetch(uRims, clamp(p + ivec2(probe.xy), ivec2(0), last), 0);
-        if (LayerOf(q.a) == uLayer && probe.z <= WidthOf(q.a) + 0.5) {
-            fragColor = vec4(q.rgb, 1.0);
-            return;
-        }
+    if (texelFetch(uRims, p, 0).a * 255.0 >= uBase - 0.5) discard;
+    float top = uBase + 31.5;
+    bool found = false;
+    vec3 color = vec3(0.0);
+    vec4 q;
+    float c;
+)";
+    char line[256];
+    for (size_t i = probes.size(); i-- > 0;) {
+        const Vector3& probe = probes[i];
+        // The loop's test was distance <= width + 0.5 for a whole width.
+        int least = int(std::ceil(probe.z - 0.5f));
+        std::snprintf(line, sizeof line,
+                      "    q = texelFetch(uRims, clamp(p + ivec2(%d, %d), ivec2(0), last), 0);\n"
+                      "    c = q.a * 255.0;\n"
+                      "    if (c >= uBase + %.1f && c < top) { found = true; color = q.rgb; }\n",
+                      int(probe.x), int(probe.y), double(least) - 0.5);
+        s += line;
     }
-    discard;
+    s += R"(    if (!found) discard;
+    fragColor = vec4(color, 1.0);
 }
 )";
-
-// Thin rims (four probes) have a program of their own, written out without the probe loop: a
-// software rasteriser runs the loop's bookkeeping for every pixel, and the resting rim of every
-// figure is thin.
-const char* kThinFragment = R"(
-uniform sampler2D uRims;
-uniform int uLayer;
-uniform int uRadius;
-layout(location = 0) out vec4 fragColor;
-int LayerOf(float a) {
-    return int(floor(a * 255.0 + 0.5)) / 32 - 1;
+    return s;
 }
-// A neighbour of this layer whose own rim reaches this far.
-bool Reaches(vec4 q) {
-    float code = floor(q.a * 255.0 + 0.5);
-    return int(code) / 32 - 1 == uLayer && float(uRadius) <= mod(code, 32.0) + 0.5;
-}
-void main() {
-    ivec2 p = ivec2(gl_FragCoord.xy);
-    ivec2 last = textureSize(uRims, 0) - 1;
-    if (LayerOf(texelFetch(uRims, p, 0).a) >= uLayer) discard;
-    vec4 q = texelFetch(uRims, clamp(p + ivec2(uRadius, 0), ivec2(0), last), 0);
-    if (!Reaches(q)) q = texelFetch(uRims, clamp(p + ivec2(0, uRadius), ivec2(0), last), 0);
-    if (!Reaches(q)) q = texelFetch(uRims, clamp(p - ivec2(uRadius, 0), ivec2(0), last), 0);
-    if (!Reaches(q)) q = texelFetch(uRims, clamp(p - ivec2(0, uRadius), ivec2(0), last), 0);
-    if (!Reaches(q)) discard;
-    fragColor = vec4(q.rgb, 1.0);
-}
-)";
 
 PixelRect Union(const PixelRect& a, const PixelRect& b) {
     if (a.empty()) return b;
@@ -124,23 +109,30 @@ std::vector<Vector3> OutlinePass::Probes(float radius) {
     return out;
 }
 
+const OutlinePass::RimProgram* OutlinePass::ProgramFor(float radius) {
+    auto it = programs_.find(int(radius));
+    if (it != programs_.end()) return it->second.get();
+    auto made = std::make_unique<RimProgram>();
+    std::string error;
+    const std::string name = "outline " + std::to_string(int(radius)) + " px";
+    if (!made->program.Build(name, kVertex, RimFragment(Probes(radius)), error)) {
+        Log::Error("Outlines of " + std::to_string(int(radius)) +
+                   " pixels are not drawn: " + error);
+        made.reset();  // remembered, so the error is told once
+    } else {
+        made->viewport = made->program.Uniform("uViewport");
+        made->rims = made->program.Uniform("uRims");
+        made->base = made->program.Uniform("uBase");
+    }
+    return (programs_[int(radius)] = std::move(made)).get();
+}
+
 OutlinePass::~OutlinePass() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
 }
 
-bool OutlinePass::Init(std::string& error) {
-    if (!program_.Build("outline", kVertex, kFragment, error)) return false;
-    viewport_ = program_.Uniform("uViewport");
-    rims_ = program_.Uniform("uRims");
-    layer_ = program_.Uniform("uLayer");
-    probes_ = program_.Uniform("uProbes");
-    probeCount_ = program_.Uniform("uProbeCount");
-    if (!thin_.Build("thin outline", kVertex, kThinFragment, error)) return false;
-    thinViewport_ = thin_.Uniform("uViewport");
-    thinRims_ = thin_.Uniform("uRims");
-    thinLayer_ = thin_.Uniform("uLayer");
-    thinRadius_ = thin_.Uniform("uRadius");
+bool OutlinePass::Init(std::string& /*error*/) {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -174,20 +166,25 @@ void OutlinePass::Draw(RenderContext& ctx, const ViewState& view, const SceneSna
     }
     struct Layer {
         float radius = 0;
-        std::vector<Vector2> corners;  // two triangles per shape
+        std::vector<PixelRect> areas;  // each shape's, grown by its rim
+        std::vector<Vector2> corners;  // two triangles per rectangle
     };
     std::map<int, Layer> byLayer;
     for (const auto& [outline, shape] : shapes) {
         if (shape.area.empty()) continue;
         Layer& l = byLayer[shape.layer];
         l.radius = std::max(l.radius, shape.radius);
-        float g = std::ceil(shape.radius) + 1;
-        Vector2 lo(float(shape.area.x) - g, float(shape.area.y) - g);
-        Vector2 hi(float(shape.area.x + shape.area.width) + g,
-                   float(shape.area.y + shape.area.height) + g);
-        l.corners.insert(l.corners.end(), {lo, {hi.x, lo.y}, hi, lo, hi, {lo.x, hi.y}});
+        int g = int(std::ceil(shape.radius)) + 1;
+        l.areas.push_back({shape.area.x - g, shape.area.y - g, shape.area.width + 2 * g,
+                           shape.area.height + 2 * g});
     }
     if (byLayer.empty()) return;
+    // Figures side by side have overlapping areas: each pixel is looked at once.
+    for (auto& [layer, l] : byLayer)
+        for (const PixelRect& r : DisjointCover(l.areas)) {
+            Vector2 lo(float(r.x), float(r.y)), hi(float(r.x + r.width), float(r.y + r.height));
+            l.corners.insert(l.corners.end(), {lo, {hi.x, lo.y}, hi, lo, hi, {lo.x, hi.y}});
+        }
 
     target.Bind();
     glDisable(GL_DEPTH_TEST);
@@ -200,21 +197,12 @@ void OutlinePass::Draw(RenderContext& ctx, const ViewState& view, const SceneSna
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     for (const auto& [layer, l] : byLayer) {
-        std::vector<Vector3> probes = Probes(l.radius);
-        if (probes.size() == 4) {
-            thin_.Use();
-            ShaderProgram::Set(thinViewport_, viewport);
-            ShaderProgram::Set(thinRims_, 0);
-            ShaderProgram::Set(thinLayer_, layer);
-            ShaderProgram::Set(thinRadius_, int(probes[0].z));
-        } else {
-            program_.Use();
-            ShaderProgram::Set(viewport_, viewport);
-            ShaderProgram::Set(rims_, 0);
-            ShaderProgram::Set(layer_, layer);
-            ShaderProgram::Set(probeCount_, int(probes.size()));
-            glUniform3fv(probes_, GLsizei(probes.size()), glm::value_ptr(probes[0]));
-        }
+        const RimProgram* rim = ProgramFor(l.radius);
+        if (!rim) continue;
+        rim->program.Use();
+        ShaderProgram::Set(rim->viewport, viewport);
+        ShaderProgram::Set(rim->rims, 0);
+        ShaderProgram::Set(rim->base, float((layer + 1) * 32));
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(l.corners.size() * sizeof(Vector2)),
                      l.corners.data(), GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, GLsizei(l.corners.size()));

@@ -1,4 +1,6 @@
 #pragma once
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,8 @@ class OutlinePass {
     OutlinePass& operator=(const OutlinePass&) = delete;
     ~OutlinePass();
 
+    // The pass's vertex buffer; its programs are made per rim radius when first drawn, so
+    // nothing here fails today.
     bool Init(std::string& error);
     void Draw(RenderContext& ctx, const ViewState& view, const SceneSnapshot& scene, LayerMask mask,
               RenderTarget& target);
@@ -43,10 +47,15 @@ class OutlinePass {
     static std::vector<Vector3> Probes(float radius);
 
   private:
-    ShaderProgram program_;
-    GLint viewport_ = -1, rims_ = -1, layer_ = -1, probes_ = -1, probeCount_ = -1;
-    ShaderProgram thin_;
-    GLint thinViewport_ = -1, thinRims_ = -1, thinLayer_ = -1, thinRadius_ = -1;
+    // The program that draws rims of one radius, with its probes written out.
+    struct RimProgram {
+        ShaderProgram program;
+        GLint viewport = -1, rims = -1, base = -1;
+    };
+    // Made the first time a rim of that radius is drawn; null when the driver refused it.
+    const RimProgram* ProgramFor(float radius);
+
+    std::map<int, std::unique_ptr<RimProgram>> programs_;  // by rim radius in pixels
     GLuint vao_ = 0, vbo_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/MeshCache.h"
 #include "platform/sdl/MeshProgram.h"
+#include "platform/sdl/PassTimer.h"
 #include "platform/sdl/PixelRect.h"
 #include "platform/sdl/TextureLibrary.h"
 
@@ -19,6 +20,12 @@ struct RenderContext {
     // Drawable pixels per window point: outline widths are in points, so HiDPI rims keep their
     // look.
     float pixelDensity = 1;
+    // Set by a benchmark that wants each pass's time; null in play.
+    PassTimer* passTimer = nullptr;
+    // The work since the previous mark belongs to `pass` (costs nothing without a timer).
+    void Mark(const char* pass) const {
+        if (passTimer) passTimer->Mark(pass);
+    }
 };
 
 // The pixels a world box covers in a view (clamped to the picture; empty when behind the camera).

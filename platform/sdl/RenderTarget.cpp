@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 namespace ph {
 
 namespace {
@@ -29,14 +31,21 @@ struct KeepBinding {
 
 }  // namespace
 
-bool RenderTarget::Ensure(int width, int height, bool withDepth) {
+Matrix4 UpsideDown() {
+    return glm::scale(Matrix4(1), Vector3(1, -1, 1));
+}
+
+bool RenderTarget::Ensure(int width, int height, bool withDepth, bool forWindow) {
     width = width > 0 ? width : 1;
     height = height > 0 ? height : 1;
-    if (fbo_ && width == this->width() && height == this->height() && withDepth == (depth_ != 0))
+    if (fbo_ && width == this->width() && height == this->height() && withDepth == (depth_ != 0) &&
+        forWindow == flipped_)
         return true;
     KeepBinding keep;
     Release();
-    color_.Create(width, height, TextureFormat::Rgba8, nullptr);
+    flipped_ = forWindow;
+    color_.Create(width, height, forWindow ? TextureFormat::WindowRgba8 : TextureFormat::Rgba8,
+                  nullptr);
     if (withDepth) {
         glGenTextures(1, &depth_);
         glBindTexture(GL_TEXTURE_2D, depth_);
@@ -117,6 +126,7 @@ std::vector<unsigned char> RenderTarget::ReadPixels() const {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    if (flipped_) return pixels;  // already top row first
     // GL hands the bottom row first; pictures are stored top row first.
     size_t row = size_t(w) * 4;
     std::vector<unsigned char> tmp(row);

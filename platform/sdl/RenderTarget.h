@@ -1,9 +1,15 @@
 #pragma once
 #include <vector>
 
+#include "platform/core/Math.h"
 #include "platform/sdl/GlTexture.h"
 
 namespace ph {
+
+// What turns a projection's picture upside down, for a target stored top row first
+// (RenderTarget::flipped). Edges lying exactly on pixel centres then fill the pixel on their other
+// side: such an edge may sit one pixel off where it sits in an upright picture.
+Matrix4 UpsideDown();
 
 // An offscreen picture: a colour texture and, when asked for, a depth texture and a rim buffer
 // (which outline, if any, each pixel's surface wears; see OutlinePass), bound together as a
@@ -16,7 +22,10 @@ class RenderTarget {
     ~RenderTarget() { Release(); }
 
     // Makes (or remakes, when the size changed) the target; false when the driver refuses it.
-    bool Ensure(int width, int height, bool withDepth);
+    // A target `forWindow` is the picture that is copied into the window: it keeps the window's
+    // byte order and its rows top first, as the window does, so the copy moves memory and
+    // converts nothing. Whatever draws into it turns its picture upside down (flipped()).
+    bool Ensure(int width, int height, bool withDepth, bool forWindow = false);
     // Gives every GL object back.
     void Release();
 
@@ -32,6 +41,8 @@ class RenderTarget {
     const GlTexture& rims() const { return rims_; }
     int width() const { return color_.width(); }
     int height() const { return color_.height(); }
+    // The rows are stored top first: drawing turns y over (see Ensure).
+    bool flipped() const { return flipped_; }
 
     // The colour pixels as RGBA rows, top row first (for PNG files and pixel checks).
     std::vector<unsigned char> ReadPixels() const;
@@ -44,6 +55,7 @@ class RenderTarget {
     GlTexture color_;
     GlTexture rims_;
     GLuint depth_ = 0;
+    bool flipped_ = false;
 };
 
 }  // namespace ph

@@ -29,14 +29,15 @@ Vector3 At3(Vector2 p) {
 
 }  // namespace
 
-void UiRenderer::Draw(RenderContext& ctx, int width, int height) {
+void UiRenderer::Draw(RenderContext& ctx, int width, int height, bool flipped) {
     std::vector<DrawnGraphic> graphics = GraphicsInDrawOrder();
     if (graphics.empty()) return;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    ctx.batch.Begin(glm::ortho(0.0f, float(width), 0.0f, float(height), -1.0f, 1.0f));
+    Matrix4 projection = glm::ortho(0.0f, float(width), 0.0f, float(height), -1.0f, 1.0f);
+    ctx.batch.Begin(flipped ? UpsideDown() * projection : projection);
     const TypeInfo& imageType = Image::StaticType();
     const TypeInfo& rawType = RawImage::StaticType();
     const TypeInfo& textType = Text::StaticType();

@@ -18,7 +18,8 @@ class Sprite;
 // pressed buttons, disabled ones and faded canvas groups show as the UI says.
 class UiRenderer {
   public:
-    void Draw(RenderContext& ctx, int width, int height);
+    // Draws every canvas over a picture of this size (`flipped`: one stored top row first).
+    void Draw(RenderContext& ctx, int width, int height, bool flipped = false);
 
   private:
     // The four screen corners of the element (bottom-left, top-left, top-right, bottom-right).

@@ -76,6 +76,7 @@ void DrawParticles(RenderContext& ctx, const ViewState& view, const SceneLightin
             copies.push_back(MeshProgram::Instance(model, m, q.p->color));
         }
         glEnable(GL_CULL_FACE);
+        glFrontFace(view.FrontFace());
         ctx.meshProgram.Draw(*gpu, copies.data(), copies.size(), texture,
                              !m || m->shading != Shading::Transparent,
                              MeshProgram::LookOf(m, texture));

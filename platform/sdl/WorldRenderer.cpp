@@ -13,6 +13,8 @@
 namespace ph {
 namespace {
 
+constexpr long kTrianglesPerFlush = 4000;  // see DrawOpaque
+
 GLuint MaterialTexture(RenderContext& ctx, const Material* m) {
     return m && !m->texture.empty() ? ctx.textures.Named(m->texture) : 0;
 }
@@ -29,11 +31,27 @@ struct Blended {
 };
 
 // Clears the target as the camera says; each camera starts with no outlines of its own (draw
-// buffer 1 only exists while the rims are drawn to).
+// buffer 1 only exists while the rims are drawn to). With a rim buffer, everything is cleared
+// through the framebuffer the opaque pass draws with, so a software rasteriser clears each tile
+// as it draws it, in one go, instead of going over the whole picture once per framebuffer.
 void ClearFor(const Camera& camera, RenderTarget& target) {
     target.Bind();
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
+    if (target.rims().id()) {
+        target.DrawToRims(true);
+        const GLfloat none[4] = {0, 0, 0, 0};
+        const GLfloat far = 1;
+        Color c = camera.backgroundColor;
+        const GLfloat background[4] = {c.r, c.g, c.b, c.a};
+        if (camera.clearFlags == CameraClearFlags::SolidColor)
+            glClearBufferfv(GL_COLOR, 0, background);
+        if (camera.clearFlags == CameraClearFlags::SolidColor ||
+            camera.clearFlags == CameraClearFlags::Depth)
+            glClearBufferfv(GL_DEPTH, 0, &far);
+        glClearBufferfv(GL_COLOR, 1, none);
+        return;  // the opaque pass carries on drawing here
+    }
     if (camera.clearFlags == CameraClearFlags::SolidColor) {
         Color c = camera.backgroundColor;
         glClearColor(c.r, c.g, c.b, c.a);
@@ -42,12 +60,6 @@ void ClearFor(const Camera& camera, RenderTarget& target) {
     } else if (camera.clearFlags == CameraClearFlags::Depth) {
         GlClearDepth(1);
         glClear(GL_DEPTH_BUFFER_BIT);
-    }
-    if (target.rims().id()) {
-        const GLfloat none[4] = {0, 0, 0, 0};
-        target.DrawToRims(true);
-        glClearBufferfv(GL_COLOR, 1, none);
-        target.DrawToRims(false);
     }
 }
 
@@ -62,6 +74,7 @@ void DrawOpaque(RenderContext& ctx, const ViewState& view, const SceneSnapshot& 
         MeshLook look;
         bool mirrored;
         std::vector<MeshInstance> instances;
+        float depth = 0;  // summed eye-space z of the instances (more negative is farther)
     };
     std::vector<Group> groups;
     std::unordered_map<uint64_t, size_t> groupOf;
@@ -83,9 +96,15 @@ void DrawOpaque(RenderContext& ctx, const ViewState& view, const SceneSnapshot& 
         if (added) groups.push_back({gpu, texture, look, mirrored, {}});
         Vector4 rim =
             item.outline ? OutlinePass::RimCode(*item.outline, ctx.pixelDensity) : Vector4(0);
-        groups[it->second].instances.push_back(
-            MeshProgram::Instance(item.model, item.material, {1, 1, 1, 1}, rim));
+        Group& g = groups[it->second];
+        g.instances.push_back(MeshProgram::Instance(item.model, item.material, {1, 1, 1, 1}, rim));
+        g.depth += (view.view * Vector4(item.center, 1)).z;
     }
+    // Nearest groups first (the figures before the board under them): pixels a nearer surface
+    // already covers fail the depth test before they are shaded or written.
+    std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) {
+        return a.depth / float(a.instances.size()) > b.depth / float(b.instances.size());
+    });
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
@@ -93,13 +112,22 @@ void DrawOpaque(RenderContext& ctx, const ViewState& view, const SceneSnapshot& 
     glCullFace(GL_BACK);
     ctx.meshProgram.Begin(view, scene.lighting);
     target.DrawToRims(true);
+    // A software rasteriser shades vertices and bins triangles on this thread and fills pixels on
+    // its own threads only once the work is handed over: handing it over every few thousand
+    // triangles lets the pixels of the first groups fill while the next ones are binned.
+    long unflushed = 0;
     for (const Group& g : groups) {
-        glFrontFace(g.mirrored ? GL_CCW : GL_CW);
+        if (unflushed >= kTrianglesPerFlush) {
+            glFlush();
+            unflushed = 0;
+        }
+        unflushed += long(g.mesh->indexCount / 3) * long(g.instances.size());
+        glFrontFace(view.FrontFace(g.mirrored));
         ctx.meshProgram.Draw(*g.mesh, g.instances.data(), g.instances.size(), g.texture, true,
                              g.look);
     }
     target.DrawToRims(false);
-    glFrontFace(GL_CW);
+    glFrontFace(view.FrontFace());
     glDisable(GL_CULL_FACE);
 }
 
@@ -133,11 +161,11 @@ void DrawBlendedMesh(RenderContext& ctx, const ViewState& view, const SceneSnaps
     ctx.batch.Flush();
     ctx.meshProgram.Begin(view, scene.lighting);
     glEnable(GL_CULL_FACE);
-    glFrontFace(MeshProgram::Mirrors(item.model) ? GL_CCW : GL_CW);
+    glFrontFace(view.FrontFace(MeshProgram::Mirrors(item.model)));
     MeshInstance one = MeshProgram::Instance(item.model, item.material);
     ctx.meshProgram.Draw(*gpu, &one, 1, texture, false,
                          MeshProgram::LookOf(item.material, texture));
-    glFrontFace(GL_CW);
+    glFrontFace(view.FrontFace());
     glDisable(GL_CULL_FACE);
 }
 
@@ -181,10 +209,12 @@ bool WorldRenderer::Init(std::string& error) {
     return outlines_.Init(error);
 }
 
-ViewState WorldRenderer::ViewOf(const Camera& camera, int width, int height) {
+ViewState WorldRenderer::ViewOf(const Camera& camera, int width, int height, bool flipped) {
     ViewState v;
     v.view = camera.viewMatrix();
     v.projection = camera.projectionMatrix();
+    if (flipped) v.projection = UpsideDown() * v.projection;
+    v.flipped = flipped;
     v.viewProjection = v.projection * v.view;
     v.eye = camera.transform().position();
     v.forward = math::Normalized(camera.transform().forward());
@@ -197,16 +227,21 @@ ViewState WorldRenderer::ViewOf(const Camera& camera, int width, int height) {
 
 void WorldRenderer::Draw(RenderContext& ctx, const Camera& camera, const SceneSnapshot& scene,
                          RenderTarget& target) {
-    ViewState view = ViewOf(camera, target.width(), target.height());
+    ViewState view = ViewOf(camera, target.width(), target.height(), target.flipped());
     LayerMask mask = camera.cullingMask;
     ClearFor(camera, target);
+    ctx.Mark("clear");
     std::vector<Blended> blended;
     DrawOpaque(ctx, view, scene, mask, target, blended);
+    ctx.Mark("opaque meshes");
     shadows_.Draw(ctx, view, scene, mask);
+    ctx.Mark("shadows");
     outlines_.Draw(ctx, view, scene, mask, target);
+    ctx.Mark("outlines");
     target.Bind();
     CollectBlended(view, scene, mask, blended);
     if (!blended.empty()) DrawBlended(ctx, view, scene, blended);
+    ctx.Mark("see-through");
 }
 
 }  // namespace ph

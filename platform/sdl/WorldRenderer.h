@@ -20,8 +20,9 @@ class WorldRenderer {
     void Draw(RenderContext& ctx, const Camera& camera, const SceneSnapshot& scene,
               RenderTarget& target);
 
-    // The camera's matrices and placement for a picture of the target's size.
-    static ViewState ViewOf(const Camera& camera, int width, int height);
+    // The camera's matrices and placement for a picture of the target's size (`flipped`: for a
+    // target stored top row first).
+    static ViewState ViewOf(const Camera& camera, int width, int height, bool flipped = false);
 
   private:
     ShadowPass shadows_;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/core/EnabledList.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
@@ -13,6 +14,30 @@
 namespace ph {
 
 PH_DEFINE_COMPONENT(Canvas)
+
+namespace {
+EnabledList<Canvas>& Enabled() {
+    static EnabledList<Canvas> list;
+    return list;
+}
+}  // namespace
+
+const std::vector<Canvas*>& Canvas::enabledCanvases() {
+    return Enabled().items();
+}
+
+void Canvas::OnEnable() {
+    Enabled().Add(this);
+    if (isRootCanvas()) RectTransform::SyncTree(transform());
+}
+
+void Canvas::OnDisable() {
+    Enabled().Remove(this);
+}
+
+Canvas::~Canvas() {
+    Enabled().Remove(this);
+}
 
 float Canvas::ScaleFor(Vector2 screen, Vector2 reference, float matchWidthOrHeight,
                        ScreenMatchMode mode) {

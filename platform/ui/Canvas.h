@@ -61,8 +61,14 @@ class Canvas : public Component {
     static float ScaleFor(Vector2 screen, Vector2 reference, float matchWidthOrHeight,
                           ScreenMatchMode mode = ScreenMatchMode::MatchWidthOrHeight);
 
+    // The enabled canvases on active objects, nested ones too (the layout pass visits them).
+    static const std::vector<Canvas*>& enabledCanvases();
+
     void Awake() override;
-    void OnEnable() override { PlaceOnScreen(); }
+    // Puts the canvas over the screen and lays out what it holds.
+    void OnEnable() override;
+    void OnDisable() override;
+    ~Canvas() override;
 };
 
 }  // namespace ph

@@ -15,7 +15,7 @@ void Collect(Transform& t, Canvas* root, std::vector<DrawnGraphic>& out) {
         nested && nested != root && !nested->isEnabled())
         return;
     for (const auto& c : go.components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isEnabled())
+        if (auto* g = ComponentCast<Graphic>(c.get()); g && g->isEnabled())
             out.push_back({g, root});
     for (size_t i = 0; i < t.children().size(); ++i)
         Collect(*t.children()[i], root, out);

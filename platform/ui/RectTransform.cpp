@@ -30,18 +30,17 @@ Rect LayoutRectOf(const GameObject& object) {
 
 Rect RectTransform::rect() const {
     if (RootCanvasOn(gameObject())) return LayoutRectOf(gameObject());
-    const Transform* parent = transform().parent();
-    Rect p = parent ? LayoutRectOf(parent->gameObject()) : Rect{};
-    Vector2 size = p.size() * (anchorMax - anchorMin) + sizeDelta;
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    return RectWithin(ParentRect());
 }
 
-Vector2 RectTransform::AnchorReference() const {
+Rect RectTransform::ParentRect() const {
     const Transform* parent = transform().parent();
-    Rect p = parent ? LayoutRectOf(parent->gameObject()) : Rect{};
-    Vector2 lo = p.min() + p.size() * anchorMin;
-    Vector2 hi = p.min() + p.size() * anchorMax;
-    return lo + (hi - lo) * pivot;
+    return parent ? LayoutRectOf(parent->gameObject()) : Rect{};
+}
+
+Rect RectTransform::RectWithin(const Rect& parent) const {
+    Vector2 size = parent.size() * (anchorMax - anchorMin) + sizeDelta;
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
 void RectTransform::SyncSelf() {
@@ -49,8 +48,16 @@ void RectTransform::SyncSelf() {
         canvas->PlaceOnScreen();
         return;
     }
+    SyncWithin(ParentRect());
+}
+
+void RectTransform::SyncWithin(const Rect& parent) {
+    // The anchors' reference point in the parent's space: where the pivot stands at
+    // anchoredPosition 0.
+    Vector2 lo = parent.min() + parent.size() * anchorMin;
+    Vector2 hi = parent.min() + parent.size() * anchorMax;
+    Vector2 reference = lo + (hi - lo) * pivot;
     Vector3& lp = transform().localPosition;
-    Vector2 reference = AnchorReference();
     Vector2 local(lp.x, lp.y);
     if (synced_ && anchoredPosition == syncedAnchored_ && local != syncedLocal_) {
         // Code moved the Transform since the last pass; the element follows it.
@@ -81,14 +88,28 @@ void RectTransform::SyncLayout() {
     }
 }
 
-void RectTransform::SyncTree(Transform& root) {
-    GameObject& go = root.gameObject();
-    if (auto* rt = go.GetComponent<RectTransform>())
-        rt->SyncSelf();
-    else if (Canvas* canvas = go.GetComponent<Canvas>(); canvas && canvas->isRootCanvas())
+void RectTransform::SyncTree(Transform& root, bool activeOnly) {
+    const Transform* parent = root.parent();
+    SyncBranch(root, parent ? LayoutRectOf(parent->gameObject()) : Rect{}, activeOnly);
+}
+
+// Top down, each element placed in its parent's rectangle as it was just worked out, so the
+// tree costs one visit per object.
+void RectTransform::SyncBranch(Transform& t, const Rect& parentRect, bool activeOnly) {
+    GameObject& go = t.gameObject();
+    if (activeOnly && !go.activeInHierarchy()) return;
+    Canvas* canvas = go.GetComponent<Canvas>();
+    RectTransform* rt = go.GetComponent<RectTransform>();
+    Rect own{};
+    if (canvas && canvas->isRootCanvas()) {
         canvas->PlaceOnScreen();
-    for (size_t i = 0; i < root.children().size(); ++i)
-        SyncTree(*root.children()[i]);
+        own = LayoutRectOf(go);
+    } else if (rt) {
+        rt->SyncWithin(parentRect);
+        own = rt->RectWithin(parentRect);
+    }
+    for (size_t i = 0; i < t.children().size(); ++i)
+        SyncBranch(*t.children()[i], own, activeOnly);
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() {

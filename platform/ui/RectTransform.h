@@ -53,16 +53,20 @@ class RectTransform : public Component {
 
     // Brings the Transforms from the canvas down to this element in line with their layout.
     void SyncLayout();
-    // The same for a whole tree: `root` and everything below it, active or not.
-    static void SyncTree(Transform& root);
+    // The same for a whole tree: `root` and everything below it, active or not (with
+    // `activeOnly`, what is active: hidden elements are laid out when they are shown).
+    static void SyncTree(Transform& root, bool activeOnly = false);
 
     void OnEnable() override { SyncLayout(); }
 
   private:
     void SyncSelf();
-    // The anchors' reference point in the parent's space: where the pivot stands at
-    // anchoredPosition 0.
-    Vector2 AnchorReference() const;
+    // Places the Transform from the layout, in the parent's rectangle `parent`.
+    void SyncWithin(const Rect& parent);
+    static void SyncBranch(Transform& t, const Rect& parentRect, bool activeOnly);
+    // The parent's layout rectangle, and this element's rectangle within one.
+    Rect ParentRect() const;
+    Rect RectWithin(const Rect& parent) const;
 
     Vector2 syncedLocal_{0, 0};
     Vector2 syncedAnchored_{0, 0};

@@ -1,5 +1,6 @@
 #include "platform/ui/Selectable.h"
 
+#include "platform/core/EnabledList.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/ui/CanvasGroup.h"
@@ -9,7 +10,20 @@ namespace ph {
 
 PH_DEFINE_COMPONENT(Selectable)
 
-Selectable::~Selectable() = default;
+namespace {
+EnabledList<Selectable>& Enabled() {
+    static EnabledList<Selectable> list;
+    return list;
+}
+}  // namespace
+
+Selectable::~Selectable() {
+    Enabled().Remove(this);
+}
+
+const std::vector<Selectable*>& Selectable::enabledSelectables() {
+    return Enabled().items();
+}
 
 bool Selectable::IsInteractable() const {
     return interactable && isActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject());
@@ -31,10 +45,12 @@ void Selectable::Awake() {
 }
 
 void Selectable::OnEnable() {
+    Enabled().Add(this);
     LinkTargetGraphic();
 }
 
 void Selectable::OnDisable() {
+    Enabled().Remove(this);
     pointerDown_ = pointerInside_ = false;
 }
 

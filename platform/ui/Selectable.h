@@ -58,6 +58,9 @@ class Selectable : public Component {
     // Tells the target graphic whose tint to draw with.
     void LinkTargetGraphic();
 
+    // The enabled controls on active objects.
+    static const std::vector<Selectable*>& enabledSelectables();
+
   private:
     friend class EventSystem;
     bool pointerDown_ = false;

@@ -1,7 +1,6 @@
 #include "platform/ui/UiSystem.h"
 
 #include "platform/core/Engine.h"
-#include "platform/core/Find.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -16,8 +15,9 @@ class UiSystem : public EngineSystem {
     void OnInputLatch() override {
         SyncAllCanvases();
         // Code may have retargeted a control since it was enabled.
-        for (Selectable* s : FindObjectsOfType<Selectable>())
-            s->LinkTargetGraphic();
+        const std::vector<Selectable*>& controls = Selectable::enabledSelectables();
+        for (size_t i = 0; i < controls.size(); ++i)
+            controls[i]->LinkTargetGraphic();
         Ref<EventSystem> events = EventSystem::current();
         if (events && events->isActiveAndEnabled()) events->ProcessPointer();
     }
@@ -26,8 +26,9 @@ class UiSystem : public EngineSystem {
 }  // namespace
 
 void SyncAllCanvases() {
-    for (Canvas* c : FindObjectsOfType<Canvas>())
-        if (c->isRootCanvas()) RectTransform::SyncTree(c->transform());
+    const std::vector<Canvas*>& canvases = Canvas::enabledCanvases();
+    for (size_t i = 0; i < canvases.size(); ++i)
+        if (canvases[i]->isRootCanvas()) RectTransform::SyncTree(canvases[i]->transform(), true);
 }
 
 void InstallUi() {

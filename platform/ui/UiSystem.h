@@ -8,7 +8,8 @@ namespace ph {
 // the frame's Update and game code sees a settled UI.
 void InstallUi();
 
-// Lays out every canvas: each RectTransform's Transform follows its layout.
+// Lays out every enabled canvas: each active RectTransform's Transform follows its layout
+// (hidden ones are laid out when they are shown).
 void SyncAllCanvases();
 
 }  // namespace ph

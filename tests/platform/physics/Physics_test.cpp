@@ -140,6 +140,52 @@ TEST_F(RaycastTest, FollowsParentsScaleRotationAndCenter) {
         Physics::Raycast(Ray({10, 10, -0.9f}, {0, -1, 0}), 100, Physics::AllLayers, nullptr));
 }
 
+// A collider at rest is skipped by the world's sync until something it depends on changes:
+// every such change after resting steps must still reach the world.
+TEST_F(RaycastTest, RestingCollidersFollowLaterChangesUpTheirChain) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* mid = GameObject::Create("mid", &root->transform());
+    GameObject* go = GameObject::Create("go", &mid->transform());
+    auto* ball = go->AddComponent<SphereCollider>();
+    GameObject* elsewhere = GameObject::Create("elsewhere");
+    elsewhere->transform().localPosition = {0, 0, 20};
+    auto hitsAt = [](float x, float z = 0) {
+        return Physics::Raycast(Ray({x, 10, z}, {0, -1, 0}), 100, Physics::AllLayers, nullptr);
+    };
+    Steps(5);
+    ASSERT_TRUE(hitsAt(0));
+
+    root->transform().localPosition = {3, 0, 0};  // two levels up
+    Steps(2);
+    EXPECT_FALSE(hitsAt(0));
+    EXPECT_TRUE(hitsAt(3));
+
+    mid->transform().localScale = {4, 4, 4};  // radius 2 in the world
+    Steps(2);
+    EXPECT_TRUE(hitsAt(4.5f));
+
+    ball->radius = 0.1f;  // 0.4 in the world
+    Steps(2);
+    EXPECT_FALSE(hitsAt(4.5f));
+    EXPECT_TRUE(hitsAt(3.3f));
+
+    ball->center = {0, 0, 1};  // 4 world units along z
+    Steps(2);
+    EXPECT_FALSE(hitsAt(3));
+    EXPECT_TRUE(hitsAt(3, 4));
+
+    go->transform().SetParent(&elsewhere->transform(), false);
+    Steps(2);
+    EXPECT_FALSE(hitsAt(3, 4));
+    EXPECT_TRUE(hitsAt(0, 21));
+
+    // A body on a parent carries it from now on: it takes part in the body, not as a static.
+    elsewhere->AddComponent<Rigidbody>()->isKinematic = true;
+    Steps(2);
+    EXPECT_EQ(ball->attachedRigidbody(), elsewhere->GetComponent<Rigidbody>());
+    EXPECT_TRUE(hitsAt(0, 21));
+}
+
 TEST_F(RaycastTest, OnlyActiveEnabledCollidersAreHit) {
     GameObject* go = Box("box", {0, 0, 0});
     const Ray down({0, 5, 0}, {0, -1, 0});

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "RenderFixture.h"
 
 namespace ph::test {
@@ -193,6 +195,44 @@ TEST_F(AnimatorTest, CopiesStartOverInTheEntryState) {
     EXPECT_EQ(copied->runtimeAnimatorController, controller);
     EXPECT_EQ(copied->GetCurrentStateName(), "Idle");
     EXPECT_EQ(animator->GetCurrentStateName(), "Walk");
+}
+
+// The animator keeps the parts it moves from frame to frame; a part that is replaced, renamed,
+// moved elsewhere or given a new parent is found again by its path.
+TEST_F(AnimatorTest, PartsChangedUnderAPlayingAnimatorAreFoundAgainByTheirPath) {
+    animator->SetTrigger("Walk");
+    Seconds(0.25f);
+    ASSERT_GT(math::Angle(arm->localRotation, math::Identity()), 10.0f);
+    Transform* body = arm->parent();
+
+    struct Case {
+        const char* what;
+        std::function<Transform*()> change;  // returns the part that should now swing
+    };
+    const std::vector<Case> cases = {
+        {"renamed away, another takes the name",
+         [&] {
+             arm->gameObject().name = "Old";
+             return &GameObject::Create("ArmL", body)->transform();
+         }},
+        {"moved under another parent",
+         [&] {
+             GameObject* other = GameObject::Create("Other", &figure->transform());
+             arm->SetParent(&other->transform());
+             return &GameObject::Create("ArmL", body)->transform();
+         }},
+        {"destroyed and made again",
+         [&] {
+             Destroy(&arm->gameObject());
+             return &GameObject::Create("ArmL", body)->transform();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        arm = c.change();
+        Frames(2);  // a destroyed part is gone at the end of its frame
+        EXPECT_GT(math::Angle(arm->localRotation, math::Identity()), 1.0f);
+    }
 }
 
 TEST_F(AnimatorTest, ClipCurvesInterpolateLinearlyAndHoldOutsideTheirKeys) {

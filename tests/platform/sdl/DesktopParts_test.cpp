@@ -167,6 +167,41 @@ TEST(AudioDevice, NoDeviceIsSilenceAndTheMixerKeepsItsOwnClock) {
         setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
 }
 
+TEST(AudioDevice, OpeningInTheBackgroundWarnsOnTheMainThreadOnceItIsOver) {
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    std::string saved = before ? before : "";
+    for (const char* driver : {"no-such-driver", "dummy"}) {
+        SCOPED_TRACE(driver);
+        Log::Clear();
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        AudioDevice device;
+        device.OpenInBackground();
+        bool open = false;
+        for (int i = 0; i < 2000 && !open && Log::Lines().empty(); ++i) {
+            open = device.Poll();
+            SDL_Delay(1);
+        }
+        bool warned = false;
+        for (const auto& line : Log::Lines())
+            warned |= line.level == Log::Level::Warning && line.text.rfind("No sound", 0) == 0;
+        if (std::string(driver) == "dummy") {
+            // The dummy driver may be missing from a build of SDL: then it warns instead.
+            EXPECT_NE(open, warned);
+            EXPECT_EQ(AudioMixer::Get().deviceDriven(), open);
+        } else {
+            EXPECT_TRUE(warned);
+            EXPECT_FALSE(open);
+            EXPECT_FALSE(AudioMixer::Get().deviceDriven());
+        }
+        device.Close();  // also right while the open is still going on
+        EXPECT_FALSE(AudioMixer::Get().deviceDriven());
+    }
+    if (saved.empty())
+        unsetenv("SDL_AUDIODRIVER");
+    else
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+}
+
 TEST(ControllerRumble, TheStrongerMotorRunsAtTheAmplitudeAndFrequencySharesItOut) {
     unsigned low = 0, high = 0;
     ControllerRumble::MotorSpeeds(1, 0, low, high);

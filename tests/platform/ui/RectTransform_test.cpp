@@ -195,6 +195,44 @@ TEST_F(RectTransformTest, ScreenResizeRelaysOutAtTheNextFrame) {
     EXPECT_EQ(Vector2(topRight->transform().position()), Vector2(1080, 2340));
 }
 
+// The frame's layout pass visits the enabled canvases and what is active under them; what was
+// hidden, switched off or changed meanwhile is laid out the moment it comes back.
+TEST_F(RectTransformTest, HiddenPartsAndSwitchedOffCanvasesAreLaidOutWhenBack) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    auto* panel = MakeAt("Panel", canvas, {0, 0, 1080, 1920});
+    auto* corner = MakeAt("Corner", &panel->gameObject(), {0, 0, 100, 100});
+    corner->anchorMin = corner->anchorMax = corner->pivot = Vector2(1, 1);
+    corner->anchoredPosition = Vector2(0, 0);
+    panel->anchorMin = Vector2(0, 0);
+    panel->anchorMax = Vector2(1, 1);
+    panel->sizeDelta = Vector2(0, 0);
+    Frame();
+    EXPECT_EQ(Vector2(corner->transform().position()), Vector2(1080, 1920));
+
+    panel->gameObject().SetActive(false);
+    Screen::SetSize(1080, 2340);
+    corner->anchoredPosition = Vector2(-10, 0);
+    Frame();
+    panel->gameObject().SetActive(true);  // right at once, before any frame
+    EXPECT_EQ(Vector2(corner->transform().position()), Vector2(1070, 2340));
+
+    Canvas* c = canvas->GetComponent<Canvas>();
+    c->enabled = false;
+    Screen::SetSize(1080, 1920);
+    Frame();
+    c->enabled = true;
+    EXPECT_EQ(Vector2(corner->transform().position()), Vector2(1070, 1920));
+
+    // A canvas destroyed leaves the pass; a new one joins it.
+    Engine::Get().DestroyImmediate(canvas);
+    GameObject* again = MakeCanvas("Again");
+    auto* dot = MakeAt("Dot", again, {5, 5, 10, 10});
+    Screen::SetSize(1080, 2340);
+    dot->anchoredPosition = Vector2(20, 20);
+    Frame();
+    EXPECT_EQ(Vector2(dot->transform().position()), Vector2(20, 20));
+}
+
 TEST_F(RectTransformTest, CopiesKeepTheirLayout) {
     GameObject* canvas = MakeCanvas("Canvas");
     auto* icon = MakeAt("MoneyIcon", canvas, {50, 1800, 80, 80});
