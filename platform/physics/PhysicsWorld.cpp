@@ -90,10 +90,20 @@ int GroupOf(Role r) {
     }
 }
 
+// Bullet's default pools hold 4,096 contact manifolds and as many pair algorithms, set aside up
+// front (about 4 MB); a board's few hundred colliders touch far fewer at once, and past the pool
+// Bullet allocates more as it needs them.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+}
+
 }  // namespace
 
 struct PhysicsWorld::Bullet {
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{PoolSizes()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

@@ -1,5 +1,7 @@
 #include "platform/sdl/Batcher.h"
 
+#include <string>
+
 namespace ph {
 namespace {
 
@@ -17,26 +19,27 @@ void main() {
 }
 )";
 
+// Each mode has a program of its own (MODE is defined in front of the source), so a pixel runs
+// only its own mode's work rather than a choice made per draw.
 const char* kFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform int uMode;
 layout(location = 0) out vec4 fragColor;
 void main() {
     vec4 c = vColor;
-    if (uMode == 1) {
-        c *= texture(uTexture, vUv);
-    } else if (uMode == 2) {
-        c.a *= texture(uTexture, vUv).r;
-    } else if (uMode == 3) {
-        float d = length(vUv * 2.0 - 1.0);
-        c.a *= 1.0 - smoothstep(0.55, 1.0, d);
-    } else if (uMode == 4) {
-        float d = length(vUv * 2.0 - 1.0);
-        float a = c.a * exp(-2.5 * d * d) * (1.0 - smoothstep(0.75, 1.0, d));
-        c = vec4(a);
-    }
+#if MODE == 1
+    c *= texture(uTexture, vUv);
+#elif MODE == 2
+    c.a *= texture(uTexture, vUv).r;
+#elif MODE == 3
+    float d = length(vUv * 2.0 - 1.0);
+    c.a *= 1.0 - smoothstep(0.55, 1.0, d);
+#elif MODE == 4
+    float d = length(vUv * 2.0 - 1.0);
+    float a = c.a * exp(-2.5 * d * d) * (1.0 - smoothstep(0.75, 1.0, d));
+    c = vec4(a);
+#endif
     if (c.a <= 0.002) discard;
     fragColor = c;
 }
@@ -55,10 +58,15 @@ Batcher::~Batcher() {
 }
 
 bool Batcher::Init(std::string& error) {
-    if (!program_.Build("batch", kVertex, kFragment, error)) return false;
-    viewProjection_ = program_.Uniform("uViewProjection");
-    texture_ = program_.Uniform("uTexture");
-    mode_ = program_.Uniform("uMode");
+    const char* names[kModes] = {"batch flat", "batch picture", "batch coverage", "batch disc",
+                                 "batch blob"};
+    for (int i = 0; i < kModes; ++i) {
+        Program& p = programs_[i];
+        const std::string define = "#define MODE " + std::to_string(i) + "\n";
+        if (!p.program.Build(names[i], kVertex, define + kFragment, error)) return false;
+        p.viewProjection = p.program.Uniform("uViewProjection");
+        p.texture = p.program.Uniform("uTexture");
+    }
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -107,10 +115,10 @@ void Batcher::Quad(const BatchVertex& a, const BatchVertex& b, const BatchVertex
 
 void Batcher::Flush() {
     if (vertices_.empty()) return;
-    program_.Use();
-    ShaderProgram::Set(viewProjection_, viewProjectionValue_);
-    ShaderProgram::Set(mode_, static_cast<int>(currentMode_));
-    ShaderProgram::Set(texture_, 0);
+    Program& p = programs_[static_cast<int>(currentMode_)];
+    p.program.Use();
+    ShaderProgram::Set(p.viewProjection, viewProjectionValue_);
+    ShaderProgram::Set(p.texture, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, currentTexture_);
     glBindVertexArray(vao_);

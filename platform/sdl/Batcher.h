@@ -48,8 +48,13 @@ class Batcher {
     static BatchVertex Vertex(const Vector3& p, const Vector2& uv, const Color& c);
 
   private:
-    ShaderProgram program_;
-    GLint viewProjection_ = -1, texture_ = -1, mode_ = -1;
+    static constexpr int kModes = 5;  // one program per BatchMode
+    // One mode's program and where its uniforms are.
+    struct Program {
+        ShaderProgram program;
+        GLint viewProjection = -1, texture = -1;
+    };
+    Program programs_[kModes];
     GLuint vao_ = 0, vbo_ = 0;
     size_t capacity_ = 0;
     std::vector<BatchVertex> vertices_;
