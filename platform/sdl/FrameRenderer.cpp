@@ -37,8 +37,10 @@ void FrameRenderer::Render(int width, int height, float pixelDensity) {
         GlClearDepth(1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
+    if (!ctx_.stillLayer) still_.Release();
     for (Camera* camera : cameras)
-        if (!camera->targetTexture) world_.Draw(ctx_, *camera, scene_, frame_);
+        if (!camera->targetTexture)
+            world_.Draw(ctx_, *camera, scene_, frame_, ctx_.stillLayer ? &still_ : nullptr);
     frame_.Bind();
     ui_.Draw(ctx_, width, height, frame_.flipped());
     ctx_.Mark("ui");

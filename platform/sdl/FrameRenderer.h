@@ -29,6 +29,8 @@ class FrameRenderer {
     std::vector<unsigned char> ReadFrame() const { return frame_.ReadPixels(); }
 
     RenderContext& context() { return ctx_; }
+    // The picture's still layer (how it served the last frame).
+    const StillLayer& stillLayer() const { return still_; }
     // Draw calls of the last frame (mesh draws and batches), for the benchmark.
     int drawCalls() const { return drawCalls_; }
     // Mesh triangles sent in the last frame (every copy counted), for the benchmark.
@@ -40,6 +42,7 @@ class FrameRenderer {
     WorldRenderer world_;
     UiRenderer ui_;
     RenderTarget frame_;
+    StillLayer still_;  // the opaque meshes of the picture that stood still
     int drawCalls_ = 0;
     long meshTriangles_ = 0;
 };

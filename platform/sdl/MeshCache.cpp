@@ -1,27 +1,13 @@
 #include "platform/sdl/MeshCache.h"
 
-#include <cstring>
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/sdl/Checksum.h"
 #include "platform/sdl/VertexFormats.h"
 
 namespace ph {
 namespace {
-
-uint64_t Mix(uint64_t h, const void* data, size_t bytes) {
-    const unsigned char* p = static_cast<const unsigned char*>(data);
-    size_t i = 0;
-    for (; i + 8 <= bytes; i += 8) {
-        uint64_t w;
-        std::memcpy(&w, p + i, 8);
-        h = (h ^ w) * 0x100000001b3ull;
-        h ^= h >> 29;
-    }
-    for (; i < bytes; ++i)
-        h = (h ^ p[i]) * 0x100000001b3ull;
-    return h ^ bytes;
-}
 
 uint8_t Byte(float v) {
     v = v < 0 ? 0 : (v > 1 ? 1 : v);
@@ -31,12 +17,12 @@ uint8_t Byte(float v) {
 }  // namespace
 
 uint64_t MeshCache::Checksum(const Mesh& m) {
-    uint64_t h = 0xcbf29ce484222325ull;
-    h = Mix(h, m.vertices.data(), m.vertices.size() * sizeof(Vector3));
-    h = Mix(h, m.normals.data(), m.normals.size() * sizeof(Vector3));
-    h = Mix(h, m.uv.data(), m.uv.size() * sizeof(Vector2));
-    h = Mix(h, m.colors.data(), m.colors.size() * sizeof(Color));
-    h = Mix(h, m.triangles.data(), m.triangles.size() * sizeof(int));
+    uint64_t h = kChecksumStart;
+    h = ChecksumBytes(h, m.vertices.data(), m.vertices.size() * sizeof(Vector3));
+    h = ChecksumBytes(h, m.normals.data(), m.normals.size() * sizeof(Vector3));
+    h = ChecksumBytes(h, m.uv.data(), m.uv.size() * sizeof(Vector2));
+    h = ChecksumBytes(h, m.colors.data(), m.colors.size() * sizeof(Color));
+    h = ChecksumBytes(h, m.triangles.data(), m.triangles.size() * sizeof(int));
     return h;
 }
 
@@ -134,6 +120,7 @@ const GpuMesh* MeshCache::Get(const std::shared_ptr<Mesh>& mesh, long frame) {
             } else {
                 e.broken = false;
                 Upload(*mesh, e.gpu);
+                e.gpu.version = sum;
             }
         }
     }

@@ -12,6 +12,7 @@ struct GpuMesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei indexCount = 0;
     GLenum indexType = GL_UNSIGNED_SHORT;  // 32-bit only for meshes past 65535 vertices
+    uint64_t version = 0;                  // the checksum of the data last uploaded
 };
 
 // The uploaded copies of the meshes the scene draws. A mesh is uploaded the first time it is drawn

@@ -20,6 +20,9 @@ struct RenderContext {
     // Drawable pixels per window point: outline widths are in points, so HiDPI rims keep their
     // look.
     float pixelDensity = 1;
+    // Whether the game's picture keeps its still layer (see StillLayer); off, every frame is
+    // drawn whole, which checks compare against.
+    bool stillLayer = true;
     // Set by a benchmark that wants each pass's time; null in play.
     PassTimer* passTimer = nullptr;
     // The work since the previous mark belongs to `pass` (costs nothing without a timer).

@@ -11,6 +11,10 @@ namespace ph {
 // side: such an edge may sit one pixel off where it sits in an upright picture.
 Matrix4 UpsideDown();
 
+// A new 24-bit depth texture of that size, read back as it is (nearest, clamped); every depth
+// buffer of the renderer is one, so depths copy between them as plain memory.
+GLuint CreateDepthTexture(int width, int height);
+
 // An offscreen picture: a colour texture and, when asked for, a depth texture and a rim buffer
 // (which outline, if any, each pixel's surface wears; see OutlinePass), bound together as a
 // framebuffer. The game's frame and every camera's render texture are one of these.

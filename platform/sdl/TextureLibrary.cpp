@@ -1,43 +1,31 @@
 #include "platform/sdl/TextureLibrary.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "platform/core/Assets.h"
 #include "platform/core/Find.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/sdl/Checksum.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/GlyphAtlas.h"
 #include "platform/sdl/SpriteRaster.h"
 
 namespace ph {
-namespace {
-
-template <class T>
-uint64_t Add(uint64_t h, const T& v) {
-    unsigned char bytes[sizeof(T)];
-    std::memcpy(bytes, &v, sizeof(T));
-    for (unsigned char b : bytes)
-        h = (h ^ b) * 0x100000001b3ull;
-    return h;
-}
-
-}  // namespace
 
 uint64_t TextureLibrary::LookOf(const Sprite& s) {
-    uint64_t h = 0xcbf29ce484222325ull;
-    h = Add(h, s.shape);
-    h = Add(h, s.size);
-    h = Add(h, s.color);
-    h = Add(h, s.outlineColor);
-    h = Add(h, s.outlineWidth);
-    h = Add(h, s.cornerRadius);
-    h = Add(h, s.points);
-    h = Add(h, s.innerRadius);
-    h = Add(h, s.rotation);
-    h = Add(h, s.font.get());
-    h = Add(h, s.codepoint);
+    uint64_t h = kChecksumStart;
+    h = ChecksumOf(h, s.shape);
+    h = ChecksumOf(h, s.size);
+    h = ChecksumOf(h, s.color);
+    h = ChecksumOf(h, s.outlineColor);
+    h = ChecksumOf(h, s.outlineWidth);
+    h = ChecksumOf(h, s.cornerRadius);
+    h = ChecksumOf(h, s.points);
+    h = ChecksumOf(h, s.innerRadius);
+    h = ChecksumOf(h, s.rotation);
+    h = ChecksumOf(h, s.font.get());
+    h = ChecksumOf(h, s.codepoint);
     return h;
 }
 

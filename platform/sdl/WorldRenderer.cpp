@@ -8,6 +8,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TextMesh.h"
+#include "platform/sdl/OpaqueGroup.h"
 #include "platform/sdl/WorldItems.h"
 
 namespace ph {
@@ -34,7 +35,8 @@ struct Blended {
 // buffer 1 only exists while the rims are drawn to). With a rim buffer, everything is cleared
 // through the framebuffer the opaque pass draws with, so a software rasteriser clears each tile
 // as it draws it, in one go, instead of going over the whole picture once per framebuffer.
-void ClearFor(const Camera& camera, RenderTarget& target) {
+// `fromStill`: the picture and its depth come from the still layer, only the rims are cleared.
+void ClearFor(const Camera& camera, RenderTarget& target, bool fromStill) {
     target.Bind();
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -44,9 +46,9 @@ void ClearFor(const Camera& camera, RenderTarget& target) {
         const GLfloat far = 1;
         Color c = camera.backgroundColor;
         const GLfloat background[4] = {c.r, c.g, c.b, c.a};
-        if (camera.clearFlags == CameraClearFlags::SolidColor)
+        if (camera.clearFlags == CameraClearFlags::SolidColor && !fromStill)
             glClearBufferfv(GL_COLOR, 0, background);
-        if (camera.clearFlags == CameraClearFlags::SolidColor ||
+        if ((camera.clearFlags == CameraClearFlags::SolidColor && !fromStill) ||
             camera.clearFlags == CameraClearFlags::Depth)
             glClearBufferfv(GL_DEPTH, 0, &far);
         glClearBufferfv(GL_COLOR, 1, none);
@@ -63,20 +65,12 @@ void ClearFor(const Camera& camera, RenderTarget& target) {
     }
 }
 
-// Opaque meshes: every copy of a mesh with the same texture, look and winding goes out in one
-// instanced draw, with its rim code into the outline buffer. See-through meshes are left in
-// `blended` for later.
-void DrawOpaque(RenderContext& ctx, const ViewState& view, const SceneSnapshot& scene,
-                LayerMask mask, RenderTarget& target, std::vector<Blended>& blended) {
-    struct Group {
-        const GpuMesh* mesh;
-        GLuint texture;
-        MeshLook look;
-        bool mirrored;
-        std::vector<MeshInstance> instances;
-        float depth = 0;  // summed eye-space z of the instances (more negative is farther)
-    };
-    std::vector<Group> groups;
+// The opaque meshes the camera sees, every copy of a mesh with the same texture, look and
+// winding in one group, nearest groups first. See-through meshes are left in `blended` for later.
+std::vector<OpaqueGroup> CollectOpaque(RenderContext& ctx, const ViewState& view,
+                                       const SceneSnapshot& scene, LayerMask mask,
+                                       std::vector<Blended>& blended) {
+    std::vector<OpaqueGroup> groups;
     std::unordered_map<uint64_t, size_t> groupOf;
     for (size_t i = 0; i < scene.meshes.size(); ++i) {
         const MeshItem& item = scene.meshes[i];
@@ -93,30 +87,31 @@ void DrawOpaque(RenderContext& ctx, const ViewState& view, const SceneSnapshot& 
         uint64_t key = uint64_t(gpu->vao) << 35 | uint64_t(texture) << 3 | uint64_t(look) << 1 |
                        (mirrored ? 1 : 0);
         auto [it, added] = groupOf.emplace(key, groups.size());
-        if (added) groups.push_back({gpu, texture, look, mirrored, {}});
+        if (added) groups.push_back({gpu, texture, look, mirrored, key, {}});
         Vector4 rim =
             item.outline ? OutlinePass::RimCode(*item.outline, ctx.pixelDensity) : Vector4(0);
-        Group& g = groups[it->second];
+        OpaqueGroup& g = groups[it->second];
         g.instances.push_back(MeshProgram::Instance(item.model, item.material, {1, 1, 1, 1}, rim));
         g.depth += (view.view * Vector4(item.center, 1)).z;
     }
     // Nearest groups first (the figures before the board under them): pixels a nearer surface
     // already covers fail the depth test before they are shaded or written.
-    std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) {
+    std::stable_sort(groups.begin(), groups.end(), [](const OpaqueGroup& a, const OpaqueGroup& b) {
         return a.depth / float(a.instances.size()) > b.depth / float(b.instances.size());
     });
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glDisable(GL_BLEND);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    ctx.meshProgram.Begin(view, scene.lighting);
-    target.DrawToRims(true);
+    return groups;
+}
+
+// Draws the groups whose `still` is `still`, each in one instanced draw with its rim code into
+// the outline buffer.
+void DrawGroups(RenderContext& ctx, const ViewState& view, const std::vector<OpaqueGroup>& groups,
+                bool still) {
     // A software rasteriser shades vertices and bins triangles on this thread and fills pixels on
     // its own threads only once the work is handed over: handing it over every few thousand
     // triangles lets the pixels of the first groups fill while the next ones are binned.
     long unflushed = 0;
-    for (const Group& g : groups) {
+    for (const OpaqueGroup& g : groups) {
+        if (g.still != still) continue;
         if (unflushed >= kTrianglesPerFlush) {
             glFlush();
             unflushed = 0;
@@ -126,6 +121,26 @@ void DrawOpaque(RenderContext& ctx, const ViewState& view, const SceneSnapshot& 
         ctx.meshProgram.Draw(*g.mesh, g.instances.data(), g.instances.size(), g.texture, true,
                              g.look);
     }
+}
+
+// The opaque pass into a target ClearFor prepared: with a still layer, the groups that stood
+// still come from its picture (or are drawn first and kept in it), the others are drawn over.
+void DrawOpaque(RenderContext& ctx, const ViewState& view, const SceneLighting& lighting,
+                std::vector<OpaqueGroup>& groups, StillLayer::Start start, StillLayer* still,
+                RenderTarget& target) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    ctx.meshProgram.Begin(view, lighting);
+    target.DrawToRims(true);
+    if (start == StillLayer::Start::Keep && still) {
+        DrawGroups(ctx, view, groups, true);
+        still->Keep(target);
+        target.DrawToRims(true);
+    }
+    DrawGroups(ctx, view, groups, false);
     target.DrawToRims(false);
     glFrontFace(view.FrontFace());
     glDisable(GL_CULL_FACE);
@@ -226,13 +241,22 @@ ViewState WorldRenderer::ViewOf(const Camera& camera, int width, int height, boo
 }
 
 void WorldRenderer::Draw(RenderContext& ctx, const Camera& camera, const SceneSnapshot& scene,
-                         RenderTarget& target) {
+                         RenderTarget& target, StillLayer* still) {
     ViewState view = ViewOf(camera, target.width(), target.height(), target.flipped());
     LayerMask mask = camera.cullingMask;
-    ClearFor(camera, target);
-    ctx.Mark("clear");
     std::vector<Blended> blended;
-    DrawOpaque(ctx, view, scene, mask, target, blended);
+    std::vector<OpaqueGroup> groups = CollectOpaque(ctx, view, scene, mask, blended);
+    // The still layer holds what a camera that clears draws first; a camera drawing over
+    // another's picture starts from that picture instead.
+    if (camera.clearFlags != CameraClearFlags::SolidColor || !target.rims().id()) still = nullptr;
+    StillLayer::Start start =
+        still ? still->Plan(groups, view, scene.lighting, camera.backgroundColor)
+              : StillLayer::Start::Clear;
+    const bool fromStill = start == StillLayer::Start::FromKept;
+    if (fromStill) still->CopyInto(target);
+    ClearFor(camera, target, fromStill);
+    ctx.Mark("clear");
+    DrawOpaque(ctx, view, scene.lighting, groups, start, still, target);
     ctx.Mark("opaque meshes");
     shadows_.Draw(ctx, view, scene, mask);
     ctx.Mark("shadows");

@@ -6,6 +6,7 @@
 #include "platform/sdl/RenderTarget.h"
 #include "platform/sdl/SceneSnapshot.h"
 #include "platform/sdl/ShadowPass.h"
+#include "platform/sdl/StillLayer.h"
 
 namespace ph {
 
@@ -17,8 +18,10 @@ class Camera;
 class WorldRenderer {
   public:
     bool Init(std::string& error);
+    // `still`, for a camera that clears the target: the still layer that target keeps (null:
+    // every opaque mesh is drawn).
     void Draw(RenderContext& ctx, const Camera& camera, const SceneSnapshot& scene,
-              RenderTarget& target);
+              RenderTarget& target, StillLayer* still = nullptr);
 
     // The camera's matrices and placement for a picture of the target's size (`flipped`: for a
     // target stored top row first).
