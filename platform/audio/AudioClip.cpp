@@ -15,7 +15,17 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<float
 std::shared_ptr<AudioClip> AudioClip::Synthesize(std::string name, const SoundRecipe& recipe,
                                                  LoadContext& ctx) {
     if (!ValidateRecipe(recipe, ctx)) return nullptr;
-    return Create(std::move(name), ph::Synthesize(recipe, kSampleRate));
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = std::move(name);
+    clip->recipe_ = std::make_shared<const SoundRecipe>(recipe);
+    return clip;
+}
+
+const std::vector<float>& AudioClip::data() const {
+    std::call_once(made_, [this] {
+        if (recipe_) samples_ = ph::Synthesize(*recipe_, kSampleRate);
+    });
+    return samples_;
 }
 
 std::shared_ptr<Asset> AudioClip::Load(const std::string& name, const Json& definition,

@@ -58,6 +58,7 @@ void AudioMixer::Release(Voice& v) {
 void AudioMixer::Play(AudioSource& source, std::shared_ptr<const AudioClip> clip, float volumeScale,
                       bool main) {
     if (!clip) return;
+    clip->data();  // a clip's first play makes its samples, before the audio thread is held up
     std::lock_guard lock(mutex_);
     Voice* slot = nullptr;
     if (main) {

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 #include "platform/audio/Audio.h"
+#include "platform/audio/SoundRecipe.h"
+#include "platform/audio/Synthesizer.h"
 #include "platform/core/Assets.h"
 
 namespace ph {
@@ -30,6 +35,28 @@ TEST(AudioClipTest, SoundLoaderSynthesisesNamedClips) {
     EXPECT_TRUE(ctx.errors().empty());
     EXPECT_EQ(clip->name, "pop");
     EXPECT_EQ(clip->samples(), 3840);
+}
+
+// Samples are made when first asked for, possibly by the game and the audio thread at once: every
+// caller gets the one set, the recipe's.
+TEST(AudioClipTest, SynthesisedClipIsMadeOnceWhoeverAsksFirst) {
+    SoundRecipe recipe;
+    recipe.notes.push_back({});
+    recipe.notes[0].frequency = 440;
+    recipe.notes[0].duration = 0.2f;
+    PlainLoadContext ctx;
+    auto clip = AudioClip::Synthesize("tone", recipe, ctx);
+    ASSERT_NE(clip, nullptr);
+    std::vector<const std::vector<float>*> seen(4);
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < seen.size(); ++i)
+        threads.emplace_back([&, i] { seen[i] = &clip->data(); });
+    for (std::thread& t : threads)
+        t.join();
+    for (const auto* s : seen)
+        EXPECT_EQ(s, seen[0]);
+    EXPECT_EQ(*seen[0], Synthesize(recipe, AudioClip::kSampleRate));
+    EXPECT_EQ(clip->samples(), int(0.2f * AudioClip::kSampleRate));
 }
 
 TEST(AudioClipTest, InvalidDefinitionGivesNoClip) {
