@@ -44,6 +44,7 @@ StillLayer::Start StillLayer::Plan(std::vector<OpaqueGroup>& groups, const ViewS
                                    const SceneLighting& lighting, const Color& background) {
     // Each keepable group's checksum, against the one it had last frame.
     seen_.clear();
+    still_.clear();
     for (OpaqueGroup& g : groups) {
         g.still = false;
         if (!Keepable(g)) continue;
@@ -53,18 +54,19 @@ StillLayer::Start StillLayer::Plan(std::vector<OpaqueGroup>& groups, const ViewS
         auto last =
             std::lower_bound(groups_.begin(), groups_.end(), std::make_pair(g.key, uint64_t(0)));
         g.still = last != groups_.end() && last->first == g.key && last->second == sum;
+        if (g.still) still_.emplace_back(g.key, sum);
     }
     std::sort(seen_.begin(), seen_.end());
     std::swap(groups_, seen_);
 
+    // The still groups in key order, with the view: what a kept picture shows.
     uint64_t layer = 0;
-    for (const OpaqueGroup& g : groups)
-        if (g.still) {
-            if (!layer) layer = ViewChecksum(view, lighting, background);
-            auto at = std::lower_bound(groups_.begin(), groups_.end(),
-                                       std::make_pair(g.key, uint64_t(0)));
-            layer = ChecksumOf(ChecksumOf(layer, at->first), at->second);
-        }
+    if (!still_.empty()) {
+        std::sort(still_.begin(), still_.end());
+        layer = ViewChecksum(view, lighting, background);
+        for (const auto& [key, sum] : still_)
+            layer = ChecksumOf(ChecksumOf(layer, key), sum);
+    }
     const bool stable = layer && layer == lastLayer_;
     lastLayer_ = layer;
     if (layer && layer == kept_) return lastStart_ = Start::FromKept;

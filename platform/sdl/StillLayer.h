@@ -46,7 +46,8 @@ class StillLayer {
   private:
     bool Ensure(const RenderTarget& target);
 
-    std::vector<std::pair<uint64_t, uint64_t>> groups_, seen_;  // group key -> its checksum
+    // Group key -> checksum: last frame's keepable groups (sorted), this frame's, the still ones.
+    std::vector<std::pair<uint64_t, uint64_t>> groups_, seen_, still_;
     uint64_t lastLayer_ = 0;  // the still groups and the view, last frame (0: nothing still)
     uint64_t planned_ = 0;    // what Keep keeps this frame
     uint64_t kept_ = 0;       // what the kept picture shows (0: nothing)
