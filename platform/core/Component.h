@@ -43,6 +43,8 @@ class Component : public Object {
     virtual const TypeInfo& type() const = 0;
 
     GameObject& gameObject() const { return *gameObject_; }
+    // False only while a new component is not attached to an object yet.
+    bool hasGameObject() const { return gameObject_ != nullptr; }
     Transform& transform() const;
     const std::string& name() const;
 

@@ -59,6 +59,8 @@ class GameObject : public Object {
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     bool markedForDestroy() const { return destroyQueued_; }
+    // Where the object stands in the engine's object list: objects made earlier come first.
+    size_t objectIndex() const { return slot_; }
 
     ~GameObject() override;
 

@@ -5,8 +5,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/core/Find.h"
 #include "platform/core/Screen.h"
+#include "platform/core/TypeList.h"
 
 namespace ph {
 
@@ -14,17 +14,34 @@ PH_DEFINE_COMPONENT(Camera)
 
 namespace {
 constexpr float kMinDepth = 1e-6f;  // keeps points on the camera plane out of a division by zero
+
+TypeList<Camera>& All() {
+    static TypeList<Camera> list;
+    return list;
+}
+}  // namespace
+
+Camera::Camera() {
+    All().Add(this);
+}
+
+Camera::~Camera() {
+    All().Remove(this);
+}
+
+std::vector<Camera*> Camera::activeCameras() {
+    return All().Active();
 }
 
 Camera* Camera::main() {
-    for (Camera* c : FindObjectsOfType<Camera>())
+    for (Camera* c : activeCameras())
         if (c->isEnabled() && c->gameObject().tag == "MainCamera") return c;
     return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
-    for (Camera* c : FindObjectsOfType<Camera>())
+    for (Camera* c : activeCameras())
         if (c->isEnabled()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });

@@ -54,6 +54,11 @@ class Camera : public Component {
         v.Property("viewSize", [this] { return viewSize(); });
     }
 
+    Camera();
+    ~Camera() override;
+
+    // Cameras on active objects, enabled or not, in creation order.
+    static std::vector<Camera*> activeCameras();
     // The first enabled camera on an active object tagged "MainCamera", or null.
     static Camera* main();
     // Enabled cameras on active objects, in drawing order (depth, then creation order).

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Enum.h"
 #include "platform/core/TypeInfo.h"
@@ -30,6 +32,11 @@ class Light : public Component {
         v("ambientColor", ambientColor);
     }
 
+    Light();
+    ~Light() override;
+
+    // Lights on active objects, enabled or not, in creation order.
+    static std::vector<Light*> activeLights();
     // The first enabled directional light on an active object, or null.
     static Light* keyLight();
 };

@@ -1,6 +1,5 @@
 #include "platform/sdl/SceneLighting.h"
 
-#include "platform/core/Find.h"
 #include "platform/render/Light.h"
 
 namespace ph {
@@ -20,7 +19,7 @@ SceneLighting SceneLighting::Collect() {
         out.keyColor = Rgb(key->color, key->intensity);
         out.ambient = Rgb(key->ambientColor, 1);
     }
-    for (Light* light : FindObjectsOfType<Light>()) {
+    for (Light* light : Light::activeLights()) {
         if (!light->isActiveAndEnabled() || light->lightType != LightType::Point) continue;
         if (int(out.points.size()) == kMaxPointLights) break;
         out.points.push_back(

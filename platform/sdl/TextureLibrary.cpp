@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "platform/core/Assets.h"
-#include "platform/core/Find.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/sdl/Checksum.h"
@@ -66,7 +65,7 @@ RenderTarget* TextureLibrary::Target(const std::shared_ptr<RenderTexture>& textu
 
 std::shared_ptr<RenderTexture> TextureLibrary::FindRenderTexture(const std::string& name) {
     if (auto asset = Assets::Find<RenderTexture>(name)) return asset;
-    for (Camera* camera : FindObjectsOfType<Camera>())
+    for (Camera* camera : Camera::activeCameras())
         if (camera->targetTexture && camera->targetTexture->name == name)
             return camera->targetTexture;
     return nullptr;

@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/core/TypeInfo.h"
+#include "platform/core/TypeList.h"
 #include "platform/ui/RectTransform.h"
 
 namespace ph {
@@ -20,7 +21,20 @@ EnabledList<Canvas>& Enabled() {
     static EnabledList<Canvas> list;
     return list;
 }
+
+TypeList<Canvas>& All() {
+    static TypeList<Canvas> list;
+    return list;
+}
 }  // namespace
+
+Canvas::Canvas() {
+    All().Add(this);
+}
+
+std::vector<Canvas*> Canvas::activeCanvases() {
+    return All().Active();
+}
 
 const std::vector<Canvas*>& Canvas::enabledCanvases() {
     return Enabled().items();
@@ -37,6 +51,7 @@ void Canvas::OnDisable() {
 
 Canvas::~Canvas() {
     Enabled().Remove(this);
+    All().Remove(this);
 }
 
 float Canvas::ScaleFor(Vector2 screen, Vector2 reference, float matchWidthOrHeight,

@@ -63,6 +63,10 @@ class Canvas : public Component {
 
     // The enabled canvases on active objects, nested ones too (the layout pass visits them).
     static const std::vector<Canvas*>& enabledCanvases();
+    // Canvases on active objects, enabled or not, in creation order (the drawing order's ties).
+    static std::vector<Canvas*> activeCanvases();
+
+    Canvas();
 
     void Awake() override;
     // Puts the canvas over the screen and lays out what it holds.

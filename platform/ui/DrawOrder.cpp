@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Find.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 
@@ -24,7 +24,7 @@ void Collect(Transform& t, Canvas* root, std::vector<DrawnGraphic>& out) {
 
 std::vector<DrawnGraphic> GraphicsInDrawOrder() {
     std::vector<Canvas*> roots;
-    for (Canvas* c : FindObjectsOfType<Canvas>())
+    for (Canvas* c : Canvas::activeCanvases())
         if (c->isEnabled() && c->isRootCanvas()) roots.push_back(c);
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder < b->sortingOrder;

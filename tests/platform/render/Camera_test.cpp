@@ -179,5 +179,30 @@ TEST_F(CameraTest, AllCamerasComeInDepthOrder) {
     EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{b, a, c}));
 }
 
+// The per-frame lookups keep their own list of cameras; it must answer as a search of the scene
+// would, in the same order, whatever order the cameras were made or turned on in.
+TEST_F(CameraTest, ActiveCamerasAreWhatASceneSearchFinds) {
+    GameObject* first = GameObject::Create("first");
+    GameObject* second = GameObject::Create("second");
+    second->AddComponent<Camera>();
+    first->AddComponent<Camera>();  // made later, on the earlier object
+    second->AddComponent<Camera>();
+    GameObject* hidden = GameObject::Create("hidden");
+    hidden->AddComponent<Camera>();
+    hidden->SetActive(false);
+    GameObject::CreateTemplate("template")->AddComponent<Camera>();
+    auto same = [] { EXPECT_EQ(Camera::activeCameras(), FindObjectsOfType<Camera>()); };
+    same();
+    EXPECT_EQ(Camera::activeCameras().size(), 3u);
+
+    hidden->SetActive(true);
+    first->SetActive(false);
+    same();
+    Destroy(second);
+    Engine::Get().Frame(1.0 / 60);
+    same();
+    EXPECT_EQ(Camera::activeCameras(), (std::vector<Camera*>{hidden->GetComponent<Camera>()}));
+}
+
 }  // namespace
 }  // namespace ph::test
