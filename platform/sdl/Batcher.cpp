@@ -115,23 +115,69 @@ void Batcher::Quad(const BatchVertex& a, const BatchVertex& b, const BatchVertex
 
 void Batcher::Flush() {
     if (vertices_.empty()) return;
-    Program& p = programs_[static_cast<int>(currentMode_)];
-    p.program.Use();
-    ShaderProgram::Set(p.viewProjection, viewProjectionValue_);
-    ShaderProgram::Set(p.texture, 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, currentTexture_);
-    glBindVertexArray(vao_);
+    if (recording_) {
+        recording_->runs.push_back({currentMode_, currentTexture_, viewProjectionValue_,
+                                    recording_->vertices.size(), vertices_.size()});
+        recording_->vertices.insert(recording_->vertices.end(), vertices_.begin(), vertices_.end());
+    } else {
+        Upload(vertices_);
+        Send(currentMode_, currentTexture_, viewProjectionValue_, 0, vertices_.size());
+    }
+    vertices_.clear();
+}
+
+void Batcher::Barrier() {
+    Flush();
+    if (!recording_) return;
+    BatchRecording* recording = recording_;
+    recording_ = nullptr;  // the rest goes out as it comes
+    Replay(*recording);
+    recording->runs.clear();
+    recording->vertices.clear();
+    recording->drawn = true;
+}
+
+void Batcher::StartRecording(BatchRecording& into) {
+    Flush();
+    into.runs.clear();
+    into.vertices.clear();
+    into.drawn = false;
+    recording_ = &into;
+}
+
+void Batcher::StopRecording() {
+    Flush();
+    recording_ = nullptr;
+}
+
+void Batcher::Replay(const BatchRecording& recording) {
+    if (recording.runs.empty()) return;
+    Upload(recording.vertices);
+    for (const BatchRun& run : recording.runs)
+        Send(run.mode, run.texture, run.viewProjection, run.first, run.count);
+}
+
+void Batcher::Upload(const std::vector<BatchVertex>& vertices) {
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    size_t bytes = vertices_.size() * sizeof(BatchVertex);
+    size_t bytes = vertices.size() * sizeof(BatchVertex);
     // Orphaning the store each draw lets the driver keep the previous one in flight.
     if (bytes > capacity_) capacity_ = bytes * 2;
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity_), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), vertices_.data());
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size()));
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), vertices.data());
+}
+
+void Batcher::Send(BatchMode mode, GLuint texture, const Matrix4& viewProjection, size_t first,
+                   size_t count) {
+    Program& p = programs_[static_cast<int>(mode)];
+    p.program.Use();
+    ShaderProgram::Set(p.viewProjection, viewProjection);
+    ShaderProgram::Set(p.texture, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindVertexArray(vao_);
+    glDrawArrays(GL_TRIANGLES, GLint(first), GLsizei(count));
     glBindVertexArray(0);
     ++drawCalls_;
-    vertices_.clear();
 }
 
 }  // namespace ph

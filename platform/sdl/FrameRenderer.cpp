@@ -5,6 +5,12 @@
 namespace ph {
 
 bool FrameRenderer::Init(std::string& error) {
+    // Reading the picture back costs a software rasteriser a memory copy, a GPU a stall.
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string name = renderer ? renderer : "";
+    ctx_.uiLayer = name.find("llvmpipe") != std::string::npos ||
+                   name.find("softpipe") != std::string::npos ||
+                   name.find("SwiftShader") != std::string::npos;
     return ctx_.fonts.Init(error) && ctx_.batch.Init(error) && ctx_.meshProgram.Init(error) &&
            world_.Init(error);
 }
@@ -42,7 +48,8 @@ void FrameRenderer::Render(int width, int height, float pixelDensity) {
         if (!camera->targetTexture)
             world_.Draw(ctx_, *camera, scene_, frame_, ctx_.stillLayer ? &still_ : nullptr);
     frame_.Bind();
-    ui_.Draw(ctx_, width, height, frame_.flipped());
+    if (!ctx_.uiLayer) uiLayer_.Release();
+    ui_.Draw(ctx_, width, height, frame_.flipped(), ctx_.uiLayer ? &uiLayer_ : nullptr, &frame_);
     ctx_.Mark("ui");
     drawCalls_ = ctx_.batch.drawCalls() + ctx_.meshProgram.drawCalls();
     meshTriangles_ = ctx_.meshProgram.triangles();

@@ -31,6 +31,8 @@ class FrameRenderer {
     RenderContext& context() { return ctx_; }
     // The picture's still layer (how it served the last frame).
     const StillLayer& stillLayer() const { return still_; }
+    // The UI's layer (how it served the last frame).
+    const UiLayer& uiLayer() const { return uiLayer_; }
     // Draw calls of the last frame (mesh draws and batches), for the benchmark.
     int drawCalls() const { return drawCalls_; }
     // Mesh triangles sent in the last frame (every copy counted), for the benchmark.
@@ -43,6 +45,7 @@ class FrameRenderer {
     UiRenderer ui_;
     RenderTarget frame_;
     StillLayer still_;  // the opaque meshes of the picture that stood still
+    UiLayer uiLayer_;   // the UI as it was last kept
     int drawCalls_ = 0;
     long meshTriangles_ = 0;
 };

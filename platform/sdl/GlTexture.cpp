@@ -33,6 +33,7 @@ GlTexture& GlTexture::operator=(GlTexture&& other) noexcept {
 void GlTexture::Create(int width, int height, TextureFormat format, const void* pixels,
                        bool smooth) {
     if (!id_) glGenTextures(1, &id_);
+    if (pixels) ++uploads_;
     width_ = width;
     height_ = height;
     format_ = format;
@@ -51,6 +52,7 @@ void GlTexture::Create(int width, int height, TextureFormat format, const void* 
 
 void GlTexture::Update(int x, int y, int width, int height, const void* pixels) {
     if (!id_) return;
+    ++uploads_;
     GLint internal;
     GLenum layout;
     Layout(format_, internal, layout);

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/sdl/Gl.h"
 
 namespace ph {
@@ -27,6 +29,9 @@ class GlTexture {
     void Update(int x, int y, int width, int height, const void* pixels);
     // Gives the GL name back; the texture is empty afterwards.
     void Release();
+    // Pictures handed over so far by Create (with pixels) and Update, in every texture: while it
+    // stays the same, no uploaded picture changed.
+    static uint64_t uploads() { return uploads_; }
 
     GLuint id() const { return id_; }
     int width() const { return width_; }
@@ -34,6 +39,7 @@ class GlTexture {
     TextureFormat format() const { return format_; }
 
   private:
+    static inline uint64_t uploads_ = 0;
     GLuint id_ = 0;
     int width_ = 0, height_ = 0;
     TextureFormat format_ = TextureFormat::Rgba8;

@@ -65,14 +65,6 @@ void main() {
     return s;
 }
 
-PixelRect Union(const PixelRect& a, const PixelRect& b) {
-    if (a.empty()) return b;
-    if (b.empty()) return a;
-    int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 }  // namespace
 
 float OutlinePass::RimPixels(int layer, float frontWidth, float density) {

@@ -23,6 +23,10 @@ struct RenderContext {
     // Whether the game's picture keeps its still layer (see StillLayer); off, every frame is
     // drawn whole, which checks compare against.
     bool stillLayer = true;
+    // Whether the UI is kept as the pixels it left when it and the picture under it stand still
+    // (see UiLayer): on for software rasterisers, where reading the picture back is a memory
+    // copy; off, the UI is drawn every frame.
+    bool uiLayer = false;
     // Set by a benchmark that wants each pass's time; null in play.
     PassTimer* passTimer = nullptr;
     // The work since the previous mark belongs to `pass` (costs nothing without a timer).

@@ -71,6 +71,12 @@ std::shared_ptr<RenderTexture> TextureLibrary::FindRenderTexture(const std::stri
     return nullptr;
 }
 
+bool TextureLibrary::IsTarget(GLuint id) const {
+    for (const auto& [texture, entry] : targets_)
+        if (entry.target && entry.target->color().id() == id) return true;
+    return false;
+}
+
 GLuint TextureLibrary::Named(const std::string& name, float spriteScale) {
     if (name.empty()) return 0;
     if (auto sprite = Assets::Find<Sprite>(name)) return SpriteTexture(sprite, spriteScale).id();

@@ -31,6 +31,10 @@ class TextureLibrary {
     // A render texture by name: an asset, else a camera's target texture.
     static std::shared_ptr<RenderTexture> FindRenderTexture(const std::string& name);
 
+    // Whether `id` is the picture of a render texture: a camera draws into it, so it may differ
+    // from one frame to the next without being uploaded.
+    bool IsTarget(GLuint id) const;
+
     // Frees the pictures of sprites and render textures that no longer exist.
     void Sweep();
 

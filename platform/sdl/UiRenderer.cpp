@@ -29,15 +29,18 @@ Vector3 At3(Vector2 p) {
 
 }  // namespace
 
-void UiRenderer::Draw(RenderContext& ctx, int width, int height, bool flipped) {
+void UiRenderer::Draw(RenderContext& ctx, int width, int height, bool flipped, UiLayer* layer,
+                      const RenderTarget* picture) {
     std::vector<DrawnGraphic> graphics = GraphicsInDrawOrder();
     if (graphics.empty()) return;
+    if (!picture) layer = nullptr;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     Matrix4 projection = glm::ortho(0.0f, float(width), 0.0f, float(height), -1.0f, 1.0f);
     ctx.batch.Begin(flipped ? UpsideDown() * projection : projection);
+    if (layer) ctx.batch.StartRecording(recording_);
     const TypeInfo& imageType = Image::StaticType();
     const TypeInfo& rawType = RawImage::StaticType();
     const TypeInfo& textType = Text::StaticType();
@@ -60,6 +63,10 @@ void UiRenderer::Draw(RenderContext& ctx, int width, int height, bool flipped) {
         }
     }
     ctx.batch.Flush();
+    if (layer) {
+        ctx.batch.StopRecording();
+        layer->Draw(ctx, recording_, *picture);
+    }
     glDisable(GL_BLEND);
 }
 
@@ -189,10 +196,10 @@ void UiRenderer::DrawText(RenderContext& ctx, Text& text, const Frame& frame, fl
     float size = float(text.fontSize) * pixelsPerUnit;
     if (text.bestFit) {
         // Sizes are measured once at a reference size; glyphs grow in proportion. Measuring may
-        // grow that atlas, so text gathered so far goes out first.
-        ctx.batch.Flush();
+        // grow that atlas, and then text gathered so far goes out before it is uploaded.
         GlyphAtlas* probe = ctx.fonts.Atlas(file, kMeasureSize);
         if (!probe) return;
+        const int probeGeneration = probe->generation();
         int lo = std::max(text.bestFitMinSize, 1), hi = std::max(text.bestFitMaxSize, lo);
         int best = lo;
         while (lo <= hi) {
@@ -206,6 +213,7 @@ void UiRenderer::DrawText(RenderContext& ctx, Text& text, const Frame& frame, fl
                 hi = mid - 1;
             }
         }
+        if (probe->generation() != probeGeneration) ctx.batch.Barrier();
         size = float(best) * pixelsPerUnit;
     }
     GlyphAtlas* atlas = ctx.fonts.Atlas(file, int(std::lround(size)));
@@ -213,7 +221,7 @@ void UiRenderer::DrawText(RenderContext& ctx, Text& text, const Frame& frame, fl
     int generation = atlas->generation();
     TextBlock block = LayoutText(*atlas, text.text, w, 1, align);
     if (block.glyphs.empty()) return;
-    if (atlas->generation() != generation) ctx.batch.Flush();
+    if (atlas->generation() != generation) ctx.batch.Barrier();
 
     Vector2 ux = frame.x / w, uy = frame.y / h;
     // Block top-left in the rectangle's own axes (x right, y up from the bottom-left corner).

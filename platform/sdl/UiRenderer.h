@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/sdl/RenderContext.h"
+#include "platform/sdl/UiLayer.h"
 
 namespace ph {
 
@@ -19,7 +20,9 @@ class Sprite;
 class UiRenderer {
   public:
     // Draws every canvas over a picture of this size (`flipped`: one stored top row first).
-    void Draw(RenderContext& ctx, int width, int height, bool flipped = false);
+    // With a UI layer, the draws go through it into `picture` (kept, or drawn from what it kept).
+    void Draw(RenderContext& ctx, int width, int height, bool flipped = false,
+              UiLayer* layer = nullptr, const RenderTarget* picture = nullptr);
 
   private:
     // The four screen corners of the element (bottom-left, top-left, top-right, bottom-right).
@@ -33,6 +36,8 @@ class UiRenderer {
                     Color color, const Canvas& canvas);
     void DrawRawImage(RenderContext& ctx, RawImage& image, const Frame& frame);
     void DrawText(RenderContext& ctx, Text& text, const Frame& frame, float pixelsPerUnit);
+
+    BatchRecording recording_;  // this frame's draws, for the UI layer
 };
 
 }  // namespace ph
