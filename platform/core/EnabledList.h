@@ -11,6 +11,13 @@ namespace ph {
 template <class T>
 class EnabledList {
   public:
+    // The one list of T: made on first use and never destroyed, so components that outlive
+    // static destruction (an engine held in a static and torn down at exit) still find it.
+    static EnabledList& Of() {
+        static auto* list = new EnabledList;
+        return *list;
+    }
+
     void Add(T* item) {
         if (std::find(items_.begin(), items_.end(), item) == items_.end()) items_.push_back(item);
     }

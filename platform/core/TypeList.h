@@ -13,6 +13,13 @@ namespace ph {
 template <class T>
 class TypeList {
   public:
+    // The one list of T: made on first use and never destroyed, so components that outlive
+    // static destruction (an engine held in a static and torn down at exit) still find it.
+    static TypeList& Of() {
+        static auto* list = new TypeList;
+        return *list;
+    }
+
     void Add(T* item) { items_.push_back(item); }
     void Remove(T* item) { std::erase(items_, item); }
 

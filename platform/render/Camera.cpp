@@ -14,23 +14,18 @@ PH_DEFINE_COMPONENT(Camera)
 
 namespace {
 constexpr float kMinDepth = 1e-6f;  // keeps points on the camera plane out of a division by zero
-
-TypeList<Camera>& All() {
-    static TypeList<Camera> list;
-    return list;
-}
 }  // namespace
 
 Camera::Camera() {
-    All().Add(this);
+    TypeList<Camera>::Of().Add(this);
 }
 
 Camera::~Camera() {
-    All().Remove(this);
+    TypeList<Camera>::Of().Remove(this);
 }
 
 std::vector<Camera*> Camera::activeCameras() {
-    return All().Active();
+    return TypeList<Camera>::Of().Active();
 }
 
 Camera* Camera::main() {

@@ -6,23 +6,16 @@ namespace ph {
 
 PH_DEFINE_COMPONENT(Light)
 
-namespace {
-TypeList<Light>& All() {
-    static TypeList<Light> list;
-    return list;
-}
-}  // namespace
-
 Light::Light() {
-    All().Add(this);
+    TypeList<Light>::Of().Add(this);
 }
 
 Light::~Light() {
-    All().Remove(this);
+    TypeList<Light>::Of().Remove(this);
 }
 
 std::vector<Light*> Light::activeLights() {
-    return All().Active();
+    return TypeList<Light>::Of().Active();
 }
 
 Light* Light::keyLight() {

@@ -16,42 +16,30 @@ namespace ph {
 
 PH_DEFINE_COMPONENT(Canvas)
 
-namespace {
-EnabledList<Canvas>& Enabled() {
-    static EnabledList<Canvas> list;
-    return list;
-}
-
-TypeList<Canvas>& All() {
-    static TypeList<Canvas> list;
-    return list;
-}
-}  // namespace
-
 Canvas::Canvas() {
-    All().Add(this);
+    TypeList<Canvas>::Of().Add(this);
 }
 
 std::vector<Canvas*> Canvas::activeCanvases() {
-    return All().Active();
+    return TypeList<Canvas>::Of().Active();
 }
 
 const std::vector<Canvas*>& Canvas::enabledCanvases() {
-    return Enabled().items();
+    return EnabledList<Canvas>::Of().items();
 }
 
 void Canvas::OnEnable() {
-    Enabled().Add(this);
+    EnabledList<Canvas>::Of().Add(this);
     if (isRootCanvas()) RectTransform::SyncTree(transform());
 }
 
 void Canvas::OnDisable() {
-    Enabled().Remove(this);
+    EnabledList<Canvas>::Of().Remove(this);
 }
 
 Canvas::~Canvas() {
-    Enabled().Remove(this);
-    All().Remove(this);
+    EnabledList<Canvas>::Of().Remove(this);
+    TypeList<Canvas>::Of().Remove(this);
 }
 
 float Canvas::ScaleFor(Vector2 screen, Vector2 reference, float matchWidthOrHeight,

@@ -10,19 +10,12 @@ namespace ph {
 
 PH_DEFINE_COMPONENT(Selectable)
 
-namespace {
-EnabledList<Selectable>& Enabled() {
-    static EnabledList<Selectable> list;
-    return list;
-}
-}  // namespace
-
 Selectable::~Selectable() {
-    Enabled().Remove(this);
+    EnabledList<Selectable>::Of().Remove(this);
 }
 
 const std::vector<Selectable*>& Selectable::enabledSelectables() {
-    return Enabled().items();
+    return EnabledList<Selectable>::Of().items();
 }
 
 bool Selectable::IsInteractable() const {
@@ -45,12 +38,12 @@ void Selectable::Awake() {
 }
 
 void Selectable::OnEnable() {
-    Enabled().Add(this);
+    EnabledList<Selectable>::Of().Add(this);
     LinkTargetGraphic();
 }
 
 void Selectable::OnDisable() {
-    Enabled().Remove(this);
+    EnabledList<Selectable>::Of().Remove(this);
     pointerDown_ = pointerInside_ = false;
 }
 
