@@ -29,8 +29,9 @@ uint64_t KeyOf(const BatchRecording& ui, const RenderTarget& frame) {
     return ChecksumBytes(h, ui.vertices.data(), ui.vertices.size() * sizeof(BatchVertex));
 }
 
-// The picture's pixels each triangle may touch, grown by a pixel, each pixel once.
-std::vector<PixelRect> CoverOf(const BatchRecording& ui, const RenderTarget& frame) {
+// The picture's pixels each triangle may touch, grown by a pixel: one rectangle per triangle, in
+// the order of the recording's runs.
+std::vector<PixelRect> TriangleRects(const BatchRecording& ui, const RenderTarget& frame) {
     const float w = float(frame.width()), h = float(frame.height());
     std::vector<PixelRect> rects;
     for (const BatchRun& run : ui.runs)
@@ -47,9 +48,29 @@ std::vector<PixelRect> CoverOf(const BatchRecording& ui, const RenderTarget& fra
             int y0 = std::max(int(std::floor(lo.y)) - 1, 0);
             int x1 = std::min(int(std::ceil(hi.x)) + 1, frame.width());
             int y1 = std::min(int(std::ceil(hi.y)) + 1, frame.height());
-            if (x1 > x0 && y1 > y0) rects.push_back({x0, y0, x1 - x0, y1 - y0});
+            rects.push_back(x1 > x0 && y1 > y0 ? PixelRect{x0, y0, x1 - x0, y1 - y0} : PixelRect{});
         }
-    return DisjointCover(rects);
+    return rects;
+}
+
+// The recording's triangles that touch any of `areas` (`triangles` holds where each lies), in
+// their order: all that a pixel of those areas is drawn from.
+BatchRecording TrianglesOver(const BatchRecording& ui, const std::vector<PixelRect>& triangles,
+                             const std::vector<PixelRect>& areas) {
+    BatchRecording out;
+    size_t t = 0;
+    for (const BatchRun& run : ui.runs) {
+        BatchRun part = run;
+        part.first = out.vertices.size();
+        for (size_t i = run.first; i + 2 < run.first + run.count; i += 3, ++t)
+            if (std::any_of(areas.begin(), areas.end(),
+                            [&](const PixelRect& a) { return Overlap(a, triangles[t]); }))
+                out.vertices.insert(out.vertices.end(), ui.vertices.begin() + long(i),
+                                    ui.vertices.begin() + long(i + 3));
+        part.count = out.vertices.size() - part.first;
+        if (part.count) out.runs.push_back(part);
+    }
+    return out;
 }
 
 size_t PixelsOf(const std::vector<PixelRect>& rects) {
@@ -110,7 +131,8 @@ void UiLayer::Draw(RenderContext& ctx, const BatchRecording& ui, const RenderTar
         ctx.batch.Replay(ui);
         return;
     }
-    rects_ = CoverOf(ui, frame);
+    triangles_ = TriangleRects(ui, frame);
+    rects_ = DisjointCover(triangles_);
     Read(frame, rects_, under_);
     ctx.batch.Replay(ui);
     Read(frame, rects_, over_);
@@ -123,50 +145,40 @@ void UiLayer::Draw(RenderContext& ctx, const BatchRecording& ui, const RenderTar
 void UiLayer::ServeKept(RenderContext& ctx, const BatchRecording& ui, const RenderTarget& frame) {
     Read(frame, rects_, now_);
     // Each rectangle holds what the UI leaves over the pixels under it. Where those pixels
-    // changed, the UI is drawn again, inside one box round every such rectangle (a box that
-    // reaches into another takes it in too); the rectangles outside the box get their kept
-    // pixels. Drawn over unchanged pixels, the UI leaves the kept ones anyway.
+    // changed, the triangles that touch them are drawn again, inside one box round them; then
+    // every other rectangle gets its kept pixels, over whatever those triangles left on it.
+    // Drawing only those triangles costs what they are: a software rasteriser pays for every
+    // triangle sent, however little of it a scissor box lets through.
     std::vector<size_t> offsets;
     std::vector<bool> changed;
-    size_t at = 0;
-    PixelRect box;
-    for (const PixelRect& r : rects_) {
-        const size_t bytes = size_t(r.width) * size_t(r.height) * 4;
-        const bool same = std::equal(now_.begin() + long(at), now_.begin() + long(at + bytes),
-                                     under_.begin() + long(at));
-        offsets.push_back(at);
-        changed.push_back(!same);
-        if (!same) box = Union(box, r);
-        at += bytes;
-    }
-    for (bool grew = !box.empty(); grew;) {
-        grew = false;
-        for (size_t i = 0; i < rects_.size(); ++i)
-            if (!changed[i] && Overlap(rects_[i], box)) {
-                changed[i] = grew = true;
-                box = Union(box, rects_[i]);
-            }
-    }
     std::vector<PixelRect> written, drawn;
     std::vector<uint8_t> over;
-    for (size_t i = 0; i < rects_.size(); ++i) {
-        const size_t bytes = size_t(rects_[i].width) * size_t(rects_[i].height) * 4;
-        auto from = long(offsets[i]), to = long(offsets[i] + bytes);
-        if (changed[i]) {
-            drawn.push_back(rects_[i]);
-            std::copy(now_.begin() + from, now_.begin() + to, under_.begin() + from);
+    PixelRect box;
+    size_t at = 0;
+    for (const PixelRect& r : rects_) {
+        const size_t bytes = size_t(r.width) * size_t(r.height) * 4;
+        offsets.push_back(at);
+        auto from = now_.begin() + long(at), to = now_.begin() + long(at + bytes);
+        changed.push_back(!std::equal(from, to, under_.begin() + long(at)));
+        if (!changed.back()) {
+            written.push_back(r);
+            over.insert(over.end(), over_.begin() + long(at), over_.begin() + long(at + bytes));
         } else {
-            written.push_back(rects_[i]);
-            over.insert(over.end(), over_.begin() + from, over_.begin() + to);
+            drawn.push_back(r);
+            box = Union(box, r);
+            std::copy(from, to, under_.begin() + long(at));
         }
+        at += bytes;
+    }
+    served_ = drawn.empty() ? Served::FromKept : Served::Partly;
+    if (!drawn.empty()) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box.x, box.y, box.width, box.height);
+        ctx.batch.Replay(TrianglesOver(ui, triangles_, drawn));
+        glDisable(GL_SCISSOR_TEST);
     }
     Write(frame, written, over);
-    served_ = drawn.empty() ? Served::FromKept : Served::Partly;
     if (drawn.empty()) return;
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(box.x, box.y, box.width, box.height);
-    ctx.batch.Replay(ui);
-    glDisable(GL_SCISSOR_TEST);
     // What the UI left there now, kept for the next frame.
     Read(frame, drawn, now_);
     size_t read = 0;
@@ -182,6 +194,7 @@ void UiLayer::ServeKept(RenderContext& ctx, const BatchRecording& ui, const Rend
 void UiLayer::Release() {
     kept_ = false;
     lastKey_ = 0;
+    triangles_.clear();
     rects_.clear();
     under_.clear();
     over_.clear();

@@ -40,6 +40,7 @@ class UiLayer {
     bool kept_ = false;
     uint64_t keptKey_ = 0;               // the kept UI's draws and picture size
     uint64_t keptUploads_ = 0;           // texture uploads when it was kept
+    std::vector<PixelRect> triangles_;   // where each triangle of the kept UI draws
     std::vector<PixelRect> rects_;       // where the kept UI draws, each pixel once
     std::vector<uint8_t> under_, over_;  // those pixels before and after it was drawn
     std::vector<uint8_t> now_;           // this frame's pixels there, before drawing

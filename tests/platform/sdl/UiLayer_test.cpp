@@ -9,8 +9,8 @@
 namespace ph::test {
 namespace {
 
-// A board with a HUD over it: a panel and a label over the background, and a badge over the
-// middle figure, so something moves under a part of the UI.
+// A board with a HUD over it: a panel and a label over the background, and badges over the
+// middle figure and a corner one, so something moves under parts of the UI.
 class UiLayerTest : public PixelTest {
   protected:
     void SetUp() override {
@@ -46,6 +46,10 @@ class UiLayerTest : public PixelTest {
                     ->AddComponent<Image>();
         badge->sprite = "Pill";
         badge->color = {0.9f, 0.3f, 0.1f, 0.6f};
+        corner = element("Corner", OnScreen(board.CellCenter(0, 0)) - Vector2(270, 480), {90, 90})
+                     ->AddComponent<Image>();
+        corner->sprite = "Pill";
+        corner->color = {0.1f, 0.3f, 0.9f, 0.6f};
     }
     void TearDown() override {
         renderer()->context().uiLayer = true;
@@ -65,6 +69,7 @@ class UiLayerTest : public PixelTest {
     Image* panel = nullptr;
     Text* label = nullptr;
     Image* badge = nullptr;
+    Image* corner = nullptr;
 };
 
 TEST_F(UiLayerTest, AStillHudComesFromTheKeptPixelsAsItLooksDrawn) {
@@ -94,6 +99,12 @@ const Change kChanges[] = {
      UiLayer::Served::Kept},  // the same draws over a picture uploaded anew
     {"FigureUnderTheBadgeMoved",
      [](UiLayerTest& t) { t.board.Figure(1, 1)->transform().localPosition.x += 0.2f; },
+     UiLayer::Served::Partly},
+    {"FiguresUnderTwoBadgesMoved",  // drawn again in two places apart
+     [](UiLayerTest& t) {
+         t.board.Figure(1, 1)->transform().localPosition.x += 0.2f;
+         t.board.Figure(0, 0)->transform().localPosition.z += 0.2f;
+     },
      UiLayer::Served::Partly},
 };
 
