@@ -5,9 +5,11 @@
 
 namespace ph {
 namespace {
+// Never destroyed: the engine is torn down at exit after this file's statics, and what it
+// destroys may still look types up.
 std::vector<const TypeInfo*>& Types() {
-    static std::vector<const TypeInfo*> types;
-    return types;
+    static auto* types = new std::vector<const TypeInfo*>;
+    return *types;
 }
 }  // namespace
 
