@@ -9,10 +9,12 @@
 namespace ph {
 
 Engine::Engine() {
-    // The object table and the log must outlive the engine, whose destructor still destroys
-    // objects: touching them first makes them constructed first, so they are destroyed last.
+    // The object table, the log and the type registry must outlive the engine, whose destructor
+    // still destroys objects: touching them first makes them constructed first, so they are
+    // destroyed last.
     (void)ObjectTable::LiveCount();
     (void)Log::Lines();
+    (void)TypeRegistry::All();
 }
 
 Engine::~Engine() {

@@ -4,11 +4,9 @@
 
 namespace ph {
 namespace {
-// Never destroyed: the engine is torn down at exit after this file's statics, and what it
-// destroys may still log.
 std::vector<Log::Line>& Storage() {
-    static auto* lines = new std::vector<Log::Line>;
-    return *lines;
+    static std::vector<Log::Line> lines;
+    return lines;
 }
 bool g_echo = false;
 }  // namespace

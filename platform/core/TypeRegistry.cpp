@@ -5,11 +5,9 @@
 
 namespace ph {
 namespace {
-// Never destroyed: the engine is torn down at exit after this file's statics, and what it
-// destroys may still look types up.
 std::vector<const TypeInfo*>& Types() {
-    static auto* types = new std::vector<const TypeInfo*>;
-    return *types;
+    static std::vector<const TypeInfo*> types;
+    return types;
 }
 }  // namespace
 
