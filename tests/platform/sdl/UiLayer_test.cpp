@@ -100,7 +100,7 @@ const Change kChanges[] = {
     {"FigureUnderTheBadgeMoved",
      [](UiLayerTest& t) { t.board.Figure(1, 1)->transform().localPosition.x += 0.2f; },
      UiLayer::Served::Partly},
-    {"FiguresUnderTwoBadgesMoved",  // drawn again in two places apart
+    {"FiguresUnderTwoBadgesMoved",  // two parts apart, drawn again inside one box round both
      [](UiLayerTest& t) {
          t.board.Figure(1, 1)->transform().localPosition.x += 0.2f;
          t.board.Figure(0, 0)->transform().localPosition.z += 0.2f;
