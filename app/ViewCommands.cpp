@@ -25,6 +25,11 @@ int PixelCount(const std::string& word) {
     throw WrongCommand("expected a size in pixels from 1 to 16384, got \"" + word + "\"");
 }
 
+// A hidden edge: 0 or a size in pixels.
+int InsetPixels(const std::string& word) {
+    return word == "0" ? 0 : PixelCount(word);
+}
+
 // The rectangle the object covers on screen, in pixels with y up: a UI object's rectangle, or
 // the box around the world bounds of the renderers at and below a world object (its position
 // when it has none) through the main camera. False when there is nothing to measure.
@@ -92,15 +97,41 @@ void SetScenarioScreenHook(std::function<void(int width, int height)> hook) {
 
 void RegisterViewCommands() {
     ScenarioExtensions::AddCommand(
-        {"screen", "screen <width> <height>",
-         "the screen's size in pixels from now on (in the window, the window's size)", false,
-         [](Scenario&, const ScenarioLine& l) {
-             if (l.args.size() != 2) throw WrongCommand("usage: screen <width> <height>");
-             ScreenHook()(PixelCount(l.args[0]), PixelCount(l.args[1]));
+        {"screen",
+         "screen <width> <height> [safe-top=<px>] [safe-bottom=<px>] [safe-left=<px>] "
+         "[safe-right=<px>]",
+         "the screen's size in pixels from now on (in the window, the window's size), and the "
+         "edges a notch or the system's bars hide (none unless given)",
+         false, [](Scenario&, const ScenarioLine& l) {
+             if (l.args.size() < 2)
+                 throw WrongCommand("usage: screen <width> <height> [safe-top=<px>] ...");
+             const int width = PixelCount(l.args[0]), height = PixelCount(l.args[1]);
+             SafeInsets insets;
+             for (size_t i = 2; i < l.args.size(); ++i) {
+                 const std::string& word = l.args[i];
+                 const size_t eq = word.find('=');
+                 const std::string key = word.substr(0, eq);
+                 int* edge = key == "safe-top"      ? &insets.top
+                             : key == "safe-bottom" ? &insets.bottom
+                             : key == "safe-left"   ? &insets.left
+                             : key == "safe-right"  ? &insets.right
+                                                    : nullptr;
+                 if (!edge || eq == std::string::npos)
+                     throw WrongCommand(
+                         "expected safe-top=, safe-bottom=, safe-left= or "
+                         "safe-right= and a size in pixels, got \"" +
+                         word + "\"");
+                 *edge = InsetPixels(word.substr(eq + 1));
+             }
+             if (insets.top + insets.bottom >= height || insets.left + insets.right >= width)
+                 throw WrongCommand("the safe insets leave nothing of the screen");
+             ScreenHook()(width, height);
+             Screen::SetSafeInsets(insets);
          }});
     ScenarioExtensions::AddCommand(
         {"expect-visible", "expect-visible <object> [below <object>]",
-         "check that the object is drawn wholly inside the screen (and wholly below the other)",
+         "check that the object is drawn wholly inside the screen, out of its hidden edges (and "
+         "wholly below the other)",
          false, [](Scenario& s, const ScenarioLine& l) {
              if (!(l.args.size() == 1 || (l.args.size() == 3 && l.args[1] == "below")))
                  throw WrongCommand("usage: expect-visible <object> [below <object>]");
@@ -116,10 +147,14 @@ void RegisterViewCommands() {
                  if (!ScreenRectOf(*other, above, why)) return s.Problem(why);
              }
              const float slack = 0.5f;  // pixels
-             Rect screen{0, 0, float(Screen::width()), float(Screen::height())};
-             bool inside = rect.x >= -slack && rect.y >= -slack &&
-                           rect.x + rect.width <= screen.width + slack &&
-                           rect.y + rect.height <= screen.height + slack;
+             // What a notch or the system's bars hide does not count as seen.
+             const SafeInsets hidden = Screen::safeInsets();
+             Rect screen{float(hidden.left), float(hidden.bottom),
+                         float(Screen::width() - hidden.left - hidden.right),
+                         float(Screen::height() - hidden.bottom - hidden.top)};
+             bool inside = rect.x >= screen.x - slack && rect.y >= screen.y - slack &&
+                           rect.x + rect.width <= screen.x + screen.width + slack &&
+                           rect.y + rect.height <= screen.y + screen.height + slack;
              bool below = !other || rect.y + rect.height <= above.y + slack;
              if (inside && below) return;
              std::string expected = "inside " + RectText(screen);

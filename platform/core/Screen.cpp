@@ -5,6 +5,7 @@ namespace {
 int g_width = 1080;
 int g_height = 1920;
 float g_dpi = 160;
+SafeInsets g_insets;
 }  // namespace
 
 int Screen::width() {
@@ -22,6 +23,14 @@ void Screen::SetSize(int width, int height) {
 }
 void Screen::SetDpi(float dpi) {
     g_dpi = dpi;
+}
+SafeInsets Screen::safeInsets() {
+    return g_insets;
+}
+void Screen::SetSafeInsets(SafeInsets insets) {
+    auto positive = [](int v) { return v > 0 ? v : 0; };
+    g_insets = {positive(insets.top), positive(insets.bottom), positive(insets.left),
+                positive(insets.right)};
 }
 
 }  // namespace ph

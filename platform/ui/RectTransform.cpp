@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/ui/Canvas.h"
 
@@ -15,6 +16,18 @@ namespace {
 const Canvas* RootCanvasOn(const GameObject& object) {
     const Canvas* c = object.GetComponent<Canvas>();
     return c && c->isRootCanvas() ? c : nullptr;
+}
+
+// The root canvas whose whole area `object` spans: the canvas itself, or a panel stretched over
+// all of it (a full-screen dim), however deep; null for anything smaller.
+const Canvas* CanvasSpannedBy(const GameObject& object) {
+    if (const Canvas* canvas = RootCanvasOn(object)) return canvas;
+    const RectTransform* rt = object.GetComponent<RectTransform>();
+    const Transform* up = object.transform().parent();
+    if (!rt || !up || rt->safeArea || rt->anchorMin != Vector2(0) || rt->anchorMax != Vector2(1) ||
+        rt->sizeDelta != Vector2(0) || rt->anchoredPosition != Vector2(0))
+        return nullptr;
+    return CanvasSpannedBy(up->gameObject());
 }
 }  // namespace
 
@@ -38,7 +51,21 @@ Rect RectTransform::ParentRect() const {
     return parent ? LayoutRectOf(parent->gameObject()) : Rect{};
 }
 
-Rect RectTransform::RectWithin(const Rect& parent) const {
+Rect RectTransform::LayoutArea(const Rect& parent) const {
+    if (!safeArea) return parent;
+    const Transform* up = transform().parent();
+    const Canvas* canvas = up ? CanvasSpannedBy(up->gameObject()) : nullptr;
+    if (!canvas) return parent;
+    const SafeInsets insets = Screen::safeInsets();
+    const float s = canvas->scaleFactor();
+    const float left = float(insets.left) / s, right = float(insets.right) / s;
+    const float bottom = float(insets.bottom) / s, top = float(insets.top) / s;
+    return {parent.x + left, parent.y + bottom, std::max(0.0f, parent.width - left - right),
+            std::max(0.0f, parent.height - top - bottom)};
+}
+
+Rect RectTransform::RectWithin(const Rect& parentRect) const {
+    const Rect parent = LayoutArea(parentRect);
     Vector2 size = parent.size() * (anchorMax - anchorMin) + sizeDelta;
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
@@ -51,7 +78,8 @@ void RectTransform::SyncSelf() {
     SyncWithin(ParentRect());
 }
 
-void RectTransform::SyncWithin(const Rect& parent) {
+void RectTransform::SyncWithin(const Rect& parentRect) {
+    const Rect parent = LayoutArea(parentRect);
     // The anchors' reference point in the parent's space: where the pivot stands at
     // anchoredPosition 0.
     Vector2 lo = parent.min() + parent.size() * anchorMin;

@@ -25,6 +25,10 @@ class RectTransform : public Component {
     Vector2 anchoredPosition{0, 0};
     Vector2 sizeDelta{100, 100};
     Vector2 pivot{0.5f, 0.5f};
+    // Laid out in the screen's safe area (Screen::safeInsets) instead of the whole canvas, so a
+    // notch or the system's bars never hide it; for elements right under a root canvas or under
+    // a panel stretched over all of it (a full-screen dim).
+    bool safeArea = false;
 
     template <class V>
     void fields(V& v) {
@@ -33,6 +37,7 @@ class RectTransform : public Component {
         v("anchoredPosition", anchoredPosition);
         v("sizeDelta", sizeDelta);
         v("pivot", pivot);
+        v("safeArea", safeArea);
         v.Property("rect", [this] { return rect(); });
     }
 
@@ -67,6 +72,9 @@ class RectTransform : public Component {
     // The parent's layout rectangle, and this element's rectangle within one.
     Rect ParentRect() const;
     Rect RectWithin(const Rect& parent) const;
+    // The part of the parent's rectangle this element is laid out in: all of it, or with
+    // `safeArea` under a root canvas, the part the screen's safe insets leave.
+    Rect LayoutArea(const Rect& parent) const;
 
     Vector2 syncedLocal_{0, 0};
     Vector2 syncedAnchored_{0, 0};

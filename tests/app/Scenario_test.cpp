@@ -165,6 +165,12 @@ TEST_F(ScenarioRun, AWrongCommandStopsWithTwo) {
         {"screen 1080 0\n",
          "test.scn:1: screen 1080 0\n  wrong command: expected a size in pixels from 1 to 16384, "
          "got \"0\"\n"},
+        {"screen 390 844 notch=44\n",
+         "test.scn:1: screen 390 844 notch=44\n  wrong command: expected safe-top=, safe-bottom=, "
+         "safe-left= or safe-right= and a size in pixels, got \"notch=44\"\n"},
+        {"screen 390 844 safe-top=500 safe-bottom=400\n",
+         "test.scn:1: screen 390 844 safe-top=500 safe-bottom=400\n  wrong command: the safe "
+         "insets leave nothing of the screen\n"},
         {"expect-visible Board above Counter\n",
          "test.scn:1: expect-visible Board above Counter\n  wrong command: usage: expect-visible "
          "<object> [below <object>]\n"},

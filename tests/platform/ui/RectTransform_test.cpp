@@ -195,6 +195,47 @@ TEST_F(RectTransformTest, ScreenResizeRelaysOutAtTheNextFrame) {
     EXPECT_EQ(Vector2(topRight->transform().position()), Vector2(1080, 2340));
 }
 
+// A phone with a notch: what is marked `safeArea` stays out of the hidden edges (in screen
+// pixels, whatever the canvas scale), what is not keeps the whole canvas, and a change of the
+// insets takes effect at the next frame like a resize.
+TEST_F(RectTransformTest, SafeAreaElementsKeepOutOfTheHiddenEdges) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    canvas->GetComponent<Canvas>()->screenMatchMode = ScreenMatchMode::Expand;
+    auto* bar = MakeAt("Bar", canvas, {0, 0, 0, 150});  // stretched along the top
+    bar->anchorMin = Vector2(0, 1);
+    bar->anchorMax = Vector2(1, 1);
+    bar->pivot = Vector2(0.5f, 1);
+    bar->safeArea = true;
+    auto* button = MakeAt("Button", canvas, {0, 0, 170, 170});  // bottom centre
+    button->anchorMin = button->anchorMax = Vector2(0.5f, 0);
+    button->pivot = Vector2(0.5f, 0);
+    button->anchoredPosition = Vector2(0, 105);
+    button->safeArea = true;
+    auto* dim = MakeAt("Dim", canvas, {0, 0, 0, 0});  // a panel's full-screen dim
+    dim->anchorMax = Vector2(1, 1);
+    auto* icon = MakeAt("Icon", &bar->gameObject(), {0, 0, 50, 50});  // inside the bar
+    icon->anchorMin = icon->anchorMax = icon->pivot = Vector2(0, 1);
+    icon->safeArea = true;  // its parent's rectangle is all it knows
+    auto* card = MakeAt("Card", &dim->gameObject(), {0, 0, 700, 270});  // a banner on the dim
+    card->anchorMin = card->anchorMax = card->pivot = Vector2(0.5f, 1);
+    card->anchoredPosition = Vector2(0, -170);
+    card->safeArea = true;
+
+    Screen::SetSize(390, 844);
+    Screen::SetSafeInsets({44, 34, 10, 20});
+    Frame();
+    const float s = 390.0f / 1080;
+    ExpectRect(bar->GetScreenRect(), 10, 844 - 44 - 150 * s, 390 - 30, 150 * s);
+    ExpectRect(button->GetScreenRect(), 10 + 360 / 2.0f - 85 * s, 34 + 105 * s, 170 * s, 170 * s);
+    ExpectRect(dim->GetScreenRect(), 0, 0, 390, 844);
+    ExpectRect(icon->GetScreenRect(), 10, 844 - 44 - 50 * s, 50 * s, 50 * s);
+    ExpectRect(card->GetScreenRect(), 10 + 180 - 350 * s, 844 - 44 - 440 * s, 700 * s, 270 * s);
+
+    Screen::SetSafeInsets({});
+    Frame();
+    ExpectRect(bar->GetScreenRect(), 0, 844 - 150 * s, 390, 150 * s);
+    ExpectRect(button->GetScreenRect(), 195 - 85 * s, 105 * s, 170 * s, 170 * s);
+}
 // The frame's layout pass visits the enabled canvases and what is active under them; what was
 // hidden, switched off or changed meanwhile is laid out the moment it comes back.
 TEST_F(RectTransformTest, HiddenPartsAndSwitchedOffCanvasesAreLaidOutWhenBack) {

@@ -17,11 +17,13 @@ class UiTest : public ::testing::Test {
         RegisterUiTypes();
         InstallUi();
         Screen::SetSize(1080, 1920);
+        Screen::SetSafeInsets({});
         Log::Clear();
     }
     void TearDown() override {
         Engine::Get().Reset();
         Screen::SetSize(1080, 1920);
+        Screen::SetSafeInsets({});
     }
 
     static void Frame() { Engine::Get().Frame(1.0 / 60); }
