@@ -29,12 +29,6 @@ std::string Trim(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
-// A line that starts with a facing is a path; any other is a row of tiles.
-bool IsPathLine(const std::string& line) {
-    std::string first = line.substr(0, line.find(' '));
-    return EnumInfoFor<Direction>().ValueOf(first).has_value();
-}
-
 // Puts the pending floor in place of the scene's first passenger floor. True when it had one.
 bool Replace(Json& list) {
     if (!list.is_array()) return false;
@@ -72,7 +66,7 @@ void RegisterPassengerCommands() {
              for (const std::string& raw : l.block) {
                  std::string line = Trim(raw);
                  if (line.empty()) continue;
-                 (IsPathLine(line) ? floor.paths : floor.rows).push_back(line);
+                 (IsFloorPathLine(line) ? floor.paths : floor.rows).push_back(line);
              }
              std::string error;
              if (!ParseFloor(floor.rows, floor.paths, error))

@@ -43,10 +43,11 @@ std::optional<FloorParams> ReadParams(ContentBuild& build, const Json& params) {
 
 // Where row r, column c of the floor stands, relative to the floor's object.
 struct FloorPlacer {
-    float halfCols, halfRows, width;
+    const FloorLayout& floor;
+    float width;
     Json At(int r, int c) const {
-        return {{"position",
-                 Json::array({(float(c) - halfCols) * width, 0, (halfRows - float(r)) * width})}};
+        const Vector3 p = FloorTilePosition(floor, r, c, width);
+        return {{"position", Json::array({p.x, p.y, p.z})}};
     }
 };
 
@@ -104,8 +105,7 @@ void GenerateFloor(ContentBuild& build, GameObject& floorObject, const Json& jso
         build.Error(error);
         return;
     }
-    const FloorPlacer placer{(static_cast<float>(floor->cols) - 1) / 2,
-                             (static_cast<float>(floor->rows) - 1) / 2, params->width};
+    const FloorPlacer placer{*floor, params->width};
     if (MakeTiles(build, floorObject, *params, *floor, placer))
         MakePaths(build, floorObject, *params, *floor, placer);
 }

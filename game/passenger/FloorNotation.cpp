@@ -170,8 +170,20 @@ bool ParsePath(const std::string& line, const std::string& where, const FloorLay
 
 }  // namespace
 
+bool IsFloorPathLine(const std::string& line) {
+    std::vector<std::string> words = Words(line, ' ');
+    return !words.empty() && EnumValue<Direction>(words[0]).has_value();
+}
+
 std::string FloorTileName(int row, int col) {
     return "t" + std::to_string(row) + "c" + std::to_string(col);
+}
+
+Vector3 FloorTilePosition(const FloorLayout& floor, int row, int col, float width) {
+    const float halfCols = (static_cast<float>(floor.cols) - 1) / 2;
+    const float halfRows = (static_cast<float>(floor.rows) - 1) / 2;
+    return {(static_cast<float>(col) - halfCols) * width, 0,
+            (halfRows - static_cast<float>(row)) * width};
 }
 
 std::optional<FloorLayout> ParseFloor(const std::vector<std::string>& rows,

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "game/GameTypes.h"
+#include "platform/core/Math.h"
 
 namespace ph {
 
@@ -66,7 +67,15 @@ struct FloorLayout {
 std::optional<FloorLayout> ParseFloor(const std::vector<std::string>& rows,
                                       const std::vector<std::string>& paths, std::string& error);
 
+// Whether a line of a floor written as one block (scripts, floor files) is a path line: it
+// starts with a facing. Any other line is a row of tiles.
+bool IsFloorPathLine(const std::string& line);
+
 // The name of the tile at (row, col): t<row>c<col>.
 std::string FloorTileName(int row, int col);
+
+// Where the tile at (row, col) stands relative to the floor's object, `width` apart, the floor
+// centred on the object: x = (col - (cols-1)/2) * width, z = ((rows-1)/2 - row) * width.
+Vector3 FloorTilePosition(const FloorLayout& floor, int row, int col, float width);
 
 }  // namespace ph

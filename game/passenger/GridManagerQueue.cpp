@@ -2,6 +2,7 @@
 
 #include "game/passenger/GridFloor.h"
 #include "game/passenger/PassengerControl.h"
+#include "game/passenger/PassengerRules.h"
 #include "game/passenger/SortPoint.h"
 #include "game/passenger/SorterPath.h"
 #include "platform/input/Input.h"
@@ -72,7 +73,7 @@ void GridManagerQueue::TouchDown(GameObject& tile) {
     SortPoint* point = PointOf(tile);
     // A passenger that its queue is still moving up stays where the queue takes it.
     const bool pickable =
-        point && point->isMovable && point->sortPointStatus == SortPointStatus::Used &&
+        point && MayPickUp(point->isMovable, point->sortPointStatus == SortPointStatus::Used) &&
         !(point->sorterPath && point->sorterPath->IsMoving(point->currentPassenger.get()));
     if (!isDrawing) {  // a: only a passenger on a movable point starts a drawing
         if (pickable) StartDrawing(tile);
@@ -87,7 +88,8 @@ void GridManagerQueue::TouchDown(GameObject& tile) {
         return;
     }
     if (!point) {  // c: a bare tile next to the end
-        if (IsNeighbour(tile) && floor.isWalkable && !floor.isDrawed) ExtendDrawing(tile);
+        if (MayDrawOnto(IsNeighbour(tile), floor.isWalkable, floor.isDrawed, false, false))
+            ExtendDrawing(tile);
         return;
     }
     if (pickable) {  // d: another passenger: a new drawing from there
@@ -96,8 +98,8 @@ void GridManagerQueue::TouchDown(GameObject& tile) {
         return;
     }
     // e: a free place next to the end is drawn over; a tap never starts a walk.
-    if (floor.isWalkable && !floor.isDrawed && point->sortPointStatus == SortPointStatus::Empty &&
-        IsNeighbour(tile))
+    if (MayDrawOnto(IsNeighbour(tile), floor.isWalkable, floor.isDrawed, true,
+                    point->sortPointStatus == SortPointStatus::Empty))
         ExtendDrawing(tile);
 }
 
@@ -105,15 +107,12 @@ void GridManagerQueue::Drag() {
     GameObject* tile = TouchedTile();
     if (!tile || tile == currentDrawFloor.get()) return;
     GridFloor& floor = *tile->GetComponent<GridFloor>();
-    if (!IsNeighbour(*tile) || !floor.isWalkable || floor.isDrawed) return;
     SortPoint* point = PointOf(*tile);
-    if (!point) {
-        ExtendDrawing(*tile);
+    if (!MayDrawOnto(IsNeighbour(*tile), floor.isWalkable, floor.isDrawed, point != nullptr,
+                     point && point->sortPointStatus == SortPointStatus::Empty))
         return;
-    }
-    if (point->sortPointStatus != SortPointStatus::Empty) return;
     ExtendDrawing(*tile);
-    if (point->isInput) {
+    if (point && point->isInput) {
         endPath = point->sorterPath;
         PassengerStartWalking();
     }
@@ -121,10 +120,8 @@ void GridManagerQueue::Drag() {
 
 bool GridManagerQueue::IsNeighbour(const GameObject& tile) const {
     if (!currentDrawFloor) return false;
-    // Exact on purpose: orthogonal neighbours of whole-number layouts come out exactly at the
-    // pitch, diagonal ones never do.
-    return math::Distance(tile.transform().position(), currentDrawFloor->transform().position()) ==
-           GridWidth;
+    return TilesAreNeighbours(tile.transform().position(), currentDrawFloor->transform().position(),
+                              GridWidth);
 }
 
 void GridManagerQueue::StartDrawing(GameObject& tile) {

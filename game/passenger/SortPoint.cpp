@@ -3,6 +3,7 @@
 #include "game/passenger/OutputGateControl.h"
 #include "game/passenger/PassengerControl.h"
 #include "game/passenger/PassengerManager.h"
+#include "game/passenger/PassengerRules.h"
 #include "game/passenger/SorterPath.h"
 
 namespace ph {
@@ -108,24 +109,30 @@ void SortPoint::SetInitalElements() {
 }
 
 void SortPoint::PointCheck() {
-    if (sortPointStatus == SortPointStatus::Empty) {
-        if (sorterPath) sorterPath->SortPointMoved(this);
-        return;
-    }
-    if (!isOutput) return;
     PassengerControl* passenger =
         currentPassenger ? currentPassenger->GetComponent<PassengerControl>() : nullptr;
+    const bool used = sortPointStatus == SortPointStatus::Used;
+    // A place marked used with nobody on it has nobody to test.
+    if (used && isOutput && !passenger) return;
     OutputGateControl* gate = OutputGate ? OutputGate->GetComponent<OutputGateControl>() : nullptr;
-    if (!passenger) return;  // a place marked used with nobody on it has nobody to test
-    if (passenger->color != OutputColor) {
-        if (gate) gate->Close();
-        return;
+    switch (PointCheckOutcome(used, isOutput, passenger ? passenger->color : OutputColor,
+                              OutputColor)) {
+        case PointOutcome::CloseUp:
+            if (sorterPath) sorterPath->SortPointMoved(this);
+            return;
+        case PointOutcome::Stay:
+            return;
+        case PointOutcome::Shut:
+            if (gate) gate->Close();
+            return;
+        case PointOutcome::Pass:
+            if (gate) gate->Open();
+            sortPointStatus = SortPointStatus::Empty;
+            PassengerPassed();
+            currentPassenger = nullptr;
+            if (sorterPath) sorterPath->SortPointMoved(this);
+            return;
     }
-    if (gate) gate->Open();
-    sortPointStatus = SortPointStatus::Empty;
-    PassengerPassed();
-    currentPassenger = nullptr;
-    if (sorterPath) sorterPath->SortPointMoved(this);
 }
 
 void SortPoint::PointAssign(GameObject* passenger) {

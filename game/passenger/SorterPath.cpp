@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "game/passenger/PassengerControl.h"
+#include "game/passenger/PassengerRules.h"
 #include "game/passenger/SortPoint.h"
 #include "platform/render/Animator.h"
 
@@ -32,22 +33,20 @@ void SorterPath::AddPoints() {
 }
 
 void SorterPath::SortPointMoved(SortPoint* /*movedPoint*/) {
-    const size_t n = sortPoints.size();
-    for (size_t i = 0; i < n; ++i) {
-        SortPoint* free = sortPoints[i].get();
-        if (!free || free->sortPointStatus != SortPointStatus::Empty) continue;
-        for (size_t j = i + 1; j < n; ++j) {
-            SortPoint* behind = sortPoints[j].get();
-            if (!behind || behind->sortPointStatus != SortPointStatus::Used) continue;
-            Ref<GameObject> passenger = behind->currentPassenger;
-            free->currentPassenger = passenger;
-            behind->PointEmpty();
-            free->sortPointStatus = SortPointStatus::Used;
-            if (passenger) {  // a place marked used with nobody on it has nobody to move
-                ++actionCount;
-                StartCoroutine(MovePassengerCoro(passenger, free->transform().position(), 6));
-            }
-            break;
+    std::vector<bool> used;
+    for (const Ref<SortPoint>& point : sortPoints)
+        used.push_back(point && point->sortPointStatus == SortPointStatus::Used);
+    for (const CloseUpMove& move : CloseUpMoves(std::move(used))) {
+        SortPoint* free = sortPoints[move.to].get();
+        SortPoint* behind = sortPoints[move.from].get();
+        if (!free) continue;  // a place gone with its scene takes nobody
+        Ref<GameObject> passenger = behind->currentPassenger;
+        free->currentPassenger = passenger;
+        behind->PointEmpty();
+        free->sortPointStatus = SortPointStatus::Used;
+        if (passenger) {  // a place marked used with nobody on it has nobody to move
+            ++actionCount;
+            StartCoroutine(MovePassengerCoro(passenger, free->transform().position(), 6));
         }
     }
 }

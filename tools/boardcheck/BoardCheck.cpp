@@ -189,12 +189,18 @@ std::string FormatReport(const SessionReport& r) {
     if (r.openings > 0)
         out << "  traps " << r.losingOpenings << "/" << r.openings << " (longest " << r.longestTrap
             << ")";
-    char timing[64];
-    std::snprintf(timing, sizeof timing, "  [%zu positions, %.1f ms]", r.positions, r.milliseconds);
-    out << timing << "\n";
-    for (const std::string& n : r.notes)
-        out << "    " << n << "\n";
+    out << ReportTail(r.positions, r.milliseconds, r.notes);
     return out.str();
+}
+
+std::string ReportTail(size_t positions, double milliseconds,
+                       const std::vector<std::string>& notes) {
+    char timing[64];
+    std::snprintf(timing, sizeof timing, "  [%zu positions, %.1f ms]", positions, milliseconds);
+    std::string text = std::string(timing) + "\n";
+    for (const std::string& n : notes)
+        text += "    " + n + "\n";
+    return text;
 }
 
 }  // namespace ph

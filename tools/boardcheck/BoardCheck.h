@@ -43,6 +43,10 @@ SessionReport CheckSession(const std::string& name, const RuleBoard& board,
 // The report as boardcheck prints it: one line, and the notes below it.
 std::string FormatReport(const SessionReport& report);
 
+// The end of a report line, "  [N positions, T ms]", and the notes below it, one a line.
+std::string ReportTail(size_t positions, double milliseconds,
+                       const std::vector<std::string>& notes);
+
 // A move as cell names: r0c0-r0c2.
 std::string MoveText(const RuleBoard& board, SolverMove move);
 

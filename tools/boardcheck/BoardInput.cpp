@@ -12,11 +12,6 @@
 namespace ph {
 namespace {
 
-std::string Trimmed(const std::string& s) {
-    size_t a = s.find_first_not_of(" \t\r"), b = s.find_last_not_of(" \t\r");
-    return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
-}
-
 // The board entries of a scene document, checked in the notation first, so a fault is named by
 // its file, session and cell rather than by a JSON path.
 void CheckBoardEntries(const Json& list, const std::string& file) {
@@ -55,6 +50,13 @@ std::vector<NamedBoard> SessionsOfLoadedLevel(const std::string& level) {
     return out;
 }
 
+}  // namespace
+
+std::string Trimmed(const std::string& s) {
+    size_t a = s.find_first_not_of(" \t\r"), b = s.find_last_not_of(" \t\r");
+    return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+}
+
 std::string ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw BadInput(path + ": cannot read the file");
@@ -69,8 +71,6 @@ std::string ContentErrors() {
         text += "\n  " + e;
     return text;
 }
-
-}  // namespace
 
 std::vector<NamedBoard> ReadBoardFile(const std::string& path) {
     std::ifstream in(path);

@@ -9,6 +9,12 @@
 
 namespace ph {
 
+// Helpers of the readers: a line without its surrounding blanks, a whole file (BadInput when it
+// cannot be read), and the content's errors as indented lines.
+std::string Trimmed(const std::string& s);
+std::string ReadText(const std::string& path);
+std::string ContentErrors();
+
 // One session to decide, named Level05/Session2 or after the board file's session line.
 struct NamedBoard {
     std::string name;

@@ -1,10 +1,12 @@
 // boardcheck: decides for every session of the game's levels (or of boards written in the
-// notation) whether it can be cleared, and prints the least number of moves and one solution.
+// notation) whether it can be cleared, and for every passenger floor whether it can be won, and
+// prints the least number of moves and one solution.
 //
-//   boardcheck [options] [Level05 | 5 | scenes/x.json | boards.txt ...]
+//   boardcheck [options] [Level05 | 5 | Passenger02 | scenes/x.json | boards.txt | floors.txt ...]
 //
 // With no input it checks every level scene of the build. Exit code 0 when every session can be
-// cleared in every draw of its random-colour cells, 1 when one cannot, 2 for bad input.
+// cleared in every draw of its random-colour cells and every floor won, 1 when one cannot, 2 for
+// bad input.
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -19,6 +21,7 @@
 #include "platform/core/Scene.h"
 #include "tools/boardcheck/BoardCheck.h"
 #include "tools/boardcheck/BoardInput.h"
+#include "tools/boardcheck/FloorInput.h"
 
 #ifndef PAIRHOP_CONTENT_DIR
 #define PAIRHOP_CONTENT_DIR "content"
@@ -30,9 +33,11 @@ namespace {
 void Usage(std::ostream& out) {
     out << "usage: boardcheck [--content DIR] [--draws N] [--seed N] [--limit N] [--traps] [input "
            "...]\n"
-           "  input: a level scene of the build (Level05 or its number), a scene file (.json),\n"
-           "         or a file of boards in the notation (family, spacing, session ... end);\n"
+           "  input: a level scene of the build (Level05, Passenger02 or its number), a scene\n"
+           "         file (.json), a file of boards in the notation (family, spacing, session\n"
+           "         ... end) or of passenger floors (floor ... end);\n"
            "         none: every level scene of the build\n"
+           "  --passengers  every passenger level of the build (and no grid level)\n"
            "  --draws N   draws of random-colour cells tried per session (default 256; every\n"
            "              draw when there are fewer)\n"
            "  --seed N    seed of those draws (default 1)\n"
@@ -45,10 +50,35 @@ void Usage(std::ostream& out) {
            "exit code: 0 every session can be cleared in every draw, 1 one cannot, 2 bad input\n";
 }
 
+// Decides the passenger floors and prints their reports and a summary line; the floors that
+// cannot be won.
+int CheckFloors(const std::vector<std::function<std::vector<NamedFloor>()>>& jobs,
+                const CheckOptions& options) {
+    auto t0 = std::chrono::steady_clock::now();
+    int floors = 0, failed = 0;
+    size_t positions = 0;
+    for (auto& job : jobs) {
+        for (const NamedFloor& floor : job()) {
+            FloorReport r = CheckFloor(floor, options.maxExpanded, options.traps);
+            std::cout << FormatFloorReport(r);
+            ++floors;
+            positions += r.positions;
+            if (!r.ok()) ++failed;
+        }
+    }
+    if (floors == 0) return 0;
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    std::cout << floors << " passenger floors, " << (floors - failed) << " can be won"
+              << (failed ? ", " + std::to_string(failed) + " CANNOT" : std::string()) << "; "
+              << positions << " positions in " << seconds << " s\n";
+    return failed;
+}
+
 int Run(int argc, char** argv) {
     CheckOptions options;
     std::string contentDir = PAIRHOP_CONTENT_DIR;
     std::vector<std::string> inputs;
+    bool passengersOnly = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto number = [&](const char* what) -> long {
@@ -72,6 +102,8 @@ int Run(int argc, char** argv) {
             options.weight = int(number("a weight"));
         } else if (a == "--traps") {
             options.traps = true;
+        } else if (a == "--passengers") {
+            passengersOnly = true;
         } else if (a == "--limit") {
             options.maxExpanded = size_t(std::max(1L, number("a number of positions")));
         } else if (!a.empty() && a[0] == '-') {
@@ -92,9 +124,12 @@ int Run(int argc, char** argv) {
         }());
     const auto& scenes = Engine::Get().sceneNames();
     std::vector<std::function<std::vector<NamedBoard>()>> jobs;
+    std::vector<std::function<std::vector<NamedFloor>()>> floorJobs;
     if (inputs.empty()) {
-        for (int i = 1; i < int(scenes.size()); ++i)
-            jobs.push_back([i] { return LevelOfBuild(i); });
+        for (int i = 1; i < int(scenes.size()); ++i) {
+            if (!passengersOnly) jobs.push_back([i] { return LevelOfBuild(i); });
+            floorJobs.push_back([i] { return FloorOfBuild(i); });
+        }
     }
     for (const std::string& in : inputs) {
         int index = -1;
@@ -102,10 +137,15 @@ int Run(int argc, char** argv) {
             index = std::stoi(in);
         else
             index = SceneManager::BuildIndexOf(in);
-        if (index >= 0 && index < int(scenes.size()))
+        if (index >= 0 && index < int(scenes.size())) {
             jobs.push_back([index] { return LevelOfBuild(index); });
+            floorJobs.push_back([index] { return FloorOfBuild(index); });
+        } else if (in.size() > 5 && in.substr(in.size() - 5) == ".json" && IsFloorScene(in))
+            floorJobs.push_back([in] { return FloorSceneFile(in); });
         else if (in.size() > 5 && in.substr(in.size() - 5) == ".json")
             jobs.push_back([in] { return LevelFile(in); });
+        else if (IsFloorFile(in))
+            floorJobs.push_back([in] { return ReadFloorFile(in); });
         else if (std::ifstream(in))
             jobs.push_back([in] { return ReadBoardFile(in); });
         else
@@ -125,9 +165,11 @@ int Run(int argc, char** argv) {
         }
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    std::cout << sessions << " sessions, " << (sessions - failed) << " can be cleared"
-              << (failed ? ", " + std::to_string(failed) + " CANNOT" : std::string()) << "; "
-              << positions << " positions in " << seconds << " s\n";
+    if (sessions > 0 || floorJobs.empty())
+        std::cout << sessions << " sessions, " << (sessions - failed) << " can be cleared"
+                  << (failed ? ", " + std::to_string(failed) + " CANNOT" : std::string()) << "; "
+                  << positions << " positions in " << seconds << " s\n";
+    failed += CheckFloors(floorJobs, options);
     Engine::Get().Reset();
     Content::Close();
     return failed ? 1 : 0;
