@@ -33,6 +33,7 @@
 #include "game/passenger/GridManagerQueue.h"
 #include "game/passenger/OutputGateControl.h"
 #include "game/passenger/PassengerControl.h"
+#include "game/passenger/PassengerHelp.h"
 #include "game/passenger/PassengerLevelManager.h"
 #include "game/passenger/PassengerManager.h"
 #include "game/passenger/SortPoint.h"
@@ -97,6 +98,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<PassengerControl>();
     TypeRegistry::Register<PassengerManager>();
     TypeRegistry::Register<PassengerLevelManager>();
+    TypeRegistry::Register<PassengerHelp>();
     RegisterFloorGenerator();
     TypeRegistry::Register<DebugControl>();
     TypeRegistry::Register<DebugPanelToggle>();
