@@ -42,6 +42,7 @@
 #include "game/sound/SoundManager.h"
 #include "game/ui/GameOverPanelControl.h"
 #include "game/ui/HardLevelObjControl.h"
+#include "game/ui/LeaveQuestion.h"
 #include "game/ui/LevelSesssionUIControl.h"
 #include "game/ui/LivesHudControl.h"
 #include "game/ui/UIAppearScript.h"
@@ -87,6 +88,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<WinPanelControl>();
     TypeRegistry::Register<GameOverPanelControl>();
     TypeRegistry::Register<LivesHudControl>();
+    TypeRegistry::Register<LeaveQuestion>();
     TypeRegistry::Register<UIBoune>();
     TypeRegistry::Register<UIAppearScript>();
     RegisterBoardGenerator();
