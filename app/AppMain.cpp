@@ -121,14 +121,14 @@ int Play(const AppOptions& options, const AppWindow* window) {
     if (!options.script.empty()) LocalClock::SetNow(*DateTicks(2024, 1, 1, 12, 0, 0));
 
     std::string contentDir = options.contentDir.empty() ? PAIRHOP_CONTENT_DIR : options.contentDir;
-    if (!Content::Open(contentDir)) {
+    if (!Content::Open(contentDir, options.testers ? BuildKind::Testers : BuildKind::Player)) {
         std::cerr << "pairhop: the content in " << contentDir << " has errors\n";
         return 1;
     }
     if (!options.scene.empty()) {
         if (SceneIndexOf(options.scene) < 0) {
-            std::cerr << "pairhop: scene \"" << options.scene
-                      << "\" is not in the build (see --help)\n";
+            std::cerr << "pairhop: " << SceneNotFound(options.scene, SceneReach::Build)
+                      << " (see --help)\n";
             return 2;
         }
         std::string why;

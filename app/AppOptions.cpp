@@ -30,6 +30,8 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& out, std::st
             out.digest = true;
         } else if (a == "--autoplay") {
             out.autoplay = true;
+        } else if (a == "--testers") {
+            out.testers = true;
         } else if (a == "--scene") {
             if (!value(out.scene)) return false;
         } else if (a == "--data-dir") {
@@ -78,6 +80,10 @@ void PrintAppHelp(std::ostream& out) {
            "  --autoplay          a bot plays from the boot scene through the last level with the\n"
            "                      solver's moves as touches, one line per session; exit 0 when\n"
            "                      every level was won (without --data-dir, in a fresh folder)\n"
+           "  --testers           a testers' build: the testers' scenes (LivesDemo, CreativeHand,\n"
+           "                      Demo) and the levels' testers' panel (long press on the level\n"
+           "                      text, F9); without it a player's build, whose scripts may still\n"
+           "                      load a testers' scene by name\n"
            "  --help              this text\n"
            "\n"
            "scenario scripts: one command a line, '#' starts a comment, frames are 1/60 s.\n";

@@ -20,6 +20,7 @@ struct AppOptions {
     std::string screenshot;  // windowed: a PNG of the last frame, written at the end of the run
     bool digest = false;     // with a script: print the world digest when it ends
     bool autoplay = false;   // a bot plays every level with the solver's moves
+    bool testers = false;    // a testers' build: the testers' scenes and panel (else a player's)
 };
 
 // Parses argv; false with the reason in `error` for an unknown or incomplete option.

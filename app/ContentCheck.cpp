@@ -46,7 +46,8 @@ class ScratchStore {
 }  // namespace
 
 bool CheckContent(const std::string& dir, std::ostream& out, std::ostream& err) {
-    if (!Content::Open(dir)) {
+    // As a testers' build, so the testers' scenes and tools are checked too.
+    if (!Content::Open(dir, BuildKind::Testers)) {
         for (const auto& e : Content::errors())
             err << e << "\n";
         err << "pairhop: the content in " << dir << " has errors\n";
@@ -54,11 +55,11 @@ bool CheckContent(const std::string& dir, std::ostream& out, std::ostream& err) 
     }
     ScratchStore store;
     Engine& engine = Engine::Get();
-    const auto names = engine.sceneNames();
+    const std::vector<SceneSummary> scenes = Content::Scenes();
     int faults = 0;
     bool bootLoaded = false;
-    for (size_t i = 0; i < names.size(); ++i) {
-        const std::string shown = "scenes/" + names[i] + ".json";
+    for (size_t i = 0; i < scenes.size(); ++i) {
+        const std::string shown = "scenes/" + scenes[i].name + ".json";
         size_t from = Log::Lines().size();
         // Every scene after the boot scene starts with the boot scene's persistent objects.
         if (i > 0 && !bootLoaded) bootLoaded = engine.LoadSceneNow(0);
@@ -86,7 +87,7 @@ bool CheckContent(const std::string& dir, std::ostream& out, std::ostream& err) 
         if (l.errors.empty()) err << "templates/" << name << ".json: does not load\n";
         out << "templates/" << name << ".json: has errors\n";
     }
-    out << names.size() << " scenes and " << templates.size() << " templates checked: "
+    out << scenes.size() << " scenes and " << templates.size() << " templates checked: "
         << (faults ? std::to_string(faults) + " with errors" : std::string("no errors")) << "\n";
     engine.Reset();
     Content::Close();

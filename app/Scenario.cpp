@@ -8,12 +8,12 @@
 #include "app/ScenarioTargets.h"
 #include "app/WorldDigest.h"
 #include "platform/audio/AudioRecorder.h"
-#include "platform/services/Haptics.h"
-#include "platform/core/Time.h"
 #include "platform/content/Content.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/services/Haptics.h"
 
 namespace ph {
 namespace {
@@ -36,31 +36,50 @@ bool IsBlockCommand(std::string_view name) {
     return c && c->block;
 }
 
-}  // namespace
-
-int SceneIndexOf(const std::string& sceneArg) {
-    int index = -1;
-    if (!sceneArg.empty() && std::all_of(sceneArg.begin(), sceneArg.end(), ::isdigit)) {
-        auto r = std::from_chars(sceneArg.data(), sceneArg.data() + sceneArg.size(), index);
-        if (r.ec != std::errc()) return -1;  // more digits than any build has scenes
-    } else {
-        index = SceneManager::BuildIndexOf(sceneArg);
-    }
-    return index >= 0 && index < SceneManager::sceneCountInBuildSettings() ? index : -1;
+bool AllDigits(const std::string& s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), ::isdigit);
 }
 
-bool LoadSceneAfterBoot(const std::string& sceneArg, std::string& why) {
+// The number of the scene the argument names in build.json, in this build or outside it.
+int AnySceneIndexOf(const std::string& sceneArg) {
+    if (!AllDigits(sceneArg)) return Engine::Get().SceneIndexOf(sceneArg, true);
+    int index = -1;
+    auto r = std::from_chars(sceneArg.data(), sceneArg.data() + sceneArg.size(), index);
+    if (r.ec != std::errc()) return -1;  // more digits than any build has scenes
+    return Engine::Get().SceneNameOf(index) ? index : -1;
+}
+
+}  // namespace
+
+int SceneIndexOf(const std::string& sceneArg, SceneReach reach) {
+    const int index = AnySceneIndexOf(sceneArg);
+    if (index < 0) return -1;
+    const bool inBuild = index < static_cast<int>(Engine::Get().sceneNames().size());
+    const bool named = !AllDigits(sceneArg);
+    return inBuild || (named && reach == SceneReach::BuildOrNamed) ? index : -1;
+}
+
+std::string SceneNotFound(const std::string& sceneArg, SceneReach reach) {
+    const std::string what = "scene \"" + sceneArg + "\"";
+    const int index = AnySceneIndexOf(sceneArg);
+    if (index < 0) return what + " is not in the build";
+    const std::string& name = *Engine::Get().SceneNameOf(index);
+    return what + " is a testers' scene, in the build with --testers" +
+           (reach == SceneReach::BuildOrNamed ? " (a script loads it by name: load " + name + ")"
+                                              : std::string());
+}
+
+bool LoadSceneAfterBoot(const std::string& sceneArg, std::string& why, SceneReach reach) {
     Engine& engine = Engine::Get();
-    const int index = SceneIndexOf(sceneArg);
+    const int index = SceneIndexOf(sceneArg, reach);
     if (index < 0) {
-        why = "scene \"" + sceneArg + "\" is not in the build";
+        why = SceneNotFound(sceneArg, reach);
         return false;
     }
     BootTracker& boot = Boot();
     auto loadNow = [&](int i) {
-        if (engine.LoadSceneNow(i)) return true;
-        why = "scene " + std::to_string(i) + " (" + engine.sceneNames()[static_cast<size_t>(i)] +
-              ") did not load";
+        if (engine.LoadSceneNow(i, true)) return true;
+        why = "scene " + std::to_string(i) + " (" + *engine.SceneNameOf(i) + ") did not load";
         for (const auto& e : Content::errors())
             why += "\n  " + e;
         return false;
@@ -156,10 +175,10 @@ void Scenario::Frames(int n) {
 }
 
 void Scenario::Load(const std::string& sceneArg) {
-    if (SceneIndexOf(sceneArg) < 0)
-        throw WrongCommand("scene \"" + sceneArg + "\" is not in the build");
+    if (SceneIndexOf(sceneArg, SceneReach::BuildOrNamed) < 0)
+        throw WrongCommand(SceneNotFound(sceneArg, SceneReach::BuildOrNamed));
     std::string why;
-    if (!LoadSceneAfterBoot(sceneArg, why)) {
+    if (!LoadSceneAfterBoot(sceneArg, why, SceneReach::BuildOrNamed)) {
         Problem(why);
         Stop();
     }

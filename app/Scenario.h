@@ -85,12 +85,20 @@ class Scenario {
     size_t exceptionMark_ = 0;
 };
 
+// What a scene argument may name: the scenes of this build, or by name also those a player's
+// build leaves out (the testers' scenes: scripts load them by name in any build).
+enum class SceneReach { Build, BuildOrNamed };
+
 // Loads a scene the way the app starts one: the boot scene (0) first if it has not been loaded
 // since the engine was reset, so its persistent objects exist, then the scene. `sceneArg` is a
 // build number or a scene name. False (with the reason in `why`) when it does not load.
-bool LoadSceneAfterBoot(const std::string& sceneArg, std::string& why);
+bool LoadSceneAfterBoot(const std::string& sceneArg, std::string& why,
+                        SceneReach reach = SceneReach::Build);
 // The build number a --scene or `load` argument names (a number or a scene name), or -1 when it
-// names no scene of the build (numbers too long for an int included).
-int SceneIndexOf(const std::string& sceneArg);
+// names no scene within `reach` (numbers too long for an int included).
+int SceneIndexOf(const std::string& sceneArg, SceneReach reach = SceneReach::Build);
+// Why `sceneArg` names no scene within `reach`: "scene "X" is not in the build", or for a
+// testers' scene how it is reached.
+std::string SceneNotFound(const std::string& sceneArg, SceneReach reach);
 
 }  // namespace ph

@@ -1,6 +1,7 @@
 #include "app/desktop/GameKeys.h"
 
 #include "app/GameOperations.h"
+#include "platform/content/Content.h"
 #include "platform/sdl/Desktop.h"
 
 namespace ph {
@@ -15,8 +16,9 @@ void Restart() {
         PostGameOperation("PassengerLevelManager", "RestartLevel");  // a passenger level
 }
 
+// A player's build has no testers' panel to open (its panel is switched off).
 void ToggleTestersPanel() {
-    PostGameOperation("DebugPanelToggle", "Toggle");
+    if (Content::buildKind() == BuildKind::Testers) PostGameOperation("DebugPanelToggle", "Toggle");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "game/economy/MoneyManager.h"
 #include "game/flow/DataManager.h"
 #include "game/flow/LevelManager.h"
-#include "game/flow/LevelScenes.h"
+#include "game/flow/SceneRing.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -74,25 +74,14 @@ void DebugControl::BtnRestartLevel() {
     SceneManager::LoadScene(SceneManager::GetActiveScene().name);
 }
 
-// From a level the level buttons go round the levels, so a tester never lands in a scene without
-// this panel (the passenger levels, the engine demo); from any other scene that carries the panel
-// they go round the whole build. Neither ever loads the boot scene.
+// The level buttons walk the ring as the level's own buttons do, but never to the boot scene:
+// after the ring's last scene comes scene 1.
 void DebugControl::BtnNextLevel() {
-    int i = SceneManager::GetActiveScene().buildIndex;
-    if (LevelScenes::IsLevel(i)) {
-        SceneManager::LoadScene(LevelScenes::IsLevel(i + 1) ? i + 1 : 1);
-        return;
-    }
-    SceneManager::LoadScene(i + 1 < SceneManager::sceneCountInBuildSettings() ? i + 1 : 1);
+    SceneManager::LoadScene(SceneRing::Next(SceneManager::GetActiveScene().buildIndex, 1));
 }
 
 void DebugControl::BtnPreviousLevel() {
-    int i = SceneManager::GetActiveScene().buildIndex;
-    if (LevelScenes::IsLevel(i)) {
-        SceneManager::LoadScene(LevelScenes::IsLevel(i - 1) ? i - 1 : LevelScenes::Last());
-        return;
-    }
-    SceneManager::LoadScene(i - 1 > 0 ? i - 1 : SceneManager::sceneCountInBuildSettings() - 1);
+    SceneManager::LoadScene(SceneRing::Previous(SceneManager::GetActiveScene().buildIndex));
 }
 
 void DebugControl::BtnStartGame() {

@@ -65,9 +65,9 @@ class DebugControl : public Component {
     void BtnNextSession();
     // Loads the current scene again.
     void BtnRestartLevel();
-    // Loads the next level (after the last level, level 1); never the boot scene.
+    // Loads the next scene of the ring (after its last scene, scene 1); never the boot scene.
     void BtnNextLevel();
-    // Loads the previous level (before level 1, the last level); never the boot scene.
+    // Loads the previous scene of the ring (before scene 1, its last); never the boot scene.
     void BtnPreviousLevel();
     // Starts one more play-time clock.
     void BtnStartGame();

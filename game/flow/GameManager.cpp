@@ -8,7 +8,7 @@
 #include "game/economy/MoneyManager.h"
 #include "game/flow/DataManager.h"
 #include "game/flow/LevelManager.h"
-#include "game/flow/LevelScenes.h"
+#include "game/flow/SceneRing.h"
 #include "game/sound/SoundManager.h"
 #include "game/ui/LevelSesssionUIControl.h"
 #include "platform/input/Input.h"
@@ -152,27 +152,14 @@ void GameManager::ButtonHomePresses() {
     SceneManager::LoadScene(HomeSceneIndex);
 }
 
-// From a level, next and previous stay among the levels: after the last level the boot scene
-// opens the saved level (level 1 once the last one is won), and before level 1 comes the last
-// level, so the scenes behind the levels (other modes, the engine demo) are never reached from a
-// level. From any other scene they step through the build.
+// Next and previous walk the whole ring, so level 20's next opens the first passenger level
+// and the ring's last scene leads to the boot scene, which opens the saved level.
 void GameManager::BtnNext() {
-    int current = SceneManager::GetActiveScene().buildIndex;
-    int next = current + 1;
-    bool pastLevels = LevelScenes::IsLevel(current) && !LevelScenes::IsLevel(next);
-    SceneManager::LoadScene(next < SceneManager::sceneCountInBuildSettings() && !pastLevels ? next
-                                                                                            : 0);
+    SceneManager::LoadScene(SceneRing::Next(SceneManager::GetActiveScene().buildIndex, 0));
 }
 
 void GameManager::BtnPrevious() {
-    int current = SceneManager::GetActiveScene().buildIndex;
-    int previous = current - 1;
-    if (LevelScenes::IsLevel(current)) {
-        SceneManager::LoadScene(LevelScenes::IsLevel(previous) ? previous : LevelScenes::Last());
-        return;
-    }
-    SceneManager::LoadScene(previous >= 1 ? previous
-                                          : SceneManager::sceneCountInBuildSettings() - 1);
+    SceneManager::LoadScene(SceneRing::Previous(SceneManager::GetActiveScene().buildIndex));
 }
 
 void GameManager::ShowWinPanel() {

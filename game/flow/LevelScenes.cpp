@@ -2,21 +2,17 @@
 
 #include "game/flow/DataManager.h"
 #include "platform/content/Content.h"
-#include "platform/content/SceneComponents.h"
-#include "platform/core/Core.h"
 
 namespace ph {
 
 bool LevelScenes::IsLevel(int buildIndex) {
     if (buildIndex < 1 || buildIndex > DataManager::kLastLevelScene) return false;
-    if (buildIndex >= SceneManager::sceneCountInBuildSettings()) return false;
-    std::optional<Json> doc = Content::ReadSceneDocument(buildIndex);
-    return doc && SceneHoldsComponent(*doc, "LevelManager");
+    const SceneSummary* scene = Content::SceneAt(buildIndex);
+    return scene && scene->list == SceneList::Ring && scene->Holds("LevelManager");
 }
 
 int LevelScenes::Last() {
-    int top = std::min(DataManager::kLastLevelScene, SceneManager::sceneCountInBuildSettings() - 1);
-    for (int i = top; i >= 1; --i)
+    for (int i = DataManager::kLastLevelScene; i >= 1; --i)
         if (IsLevel(i)) return i;
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "game/passenger/PassengerLevelManager.h"
 
+#include "game/flow/SceneRing.h"
 #include "game/passenger/GridManagerQueue.h"
 #include "game/passenger/PassengerManager.h"
 #include "game/sound/SoundManager.h"
@@ -30,18 +31,9 @@ void PassengerLevelManager::ShowWinPanel() {
     if (SoundManager::instance) SoundManager::instance->PlayMagicHatSound();
 }
 
+// As the grid levels' next button: the next scene of the ring, the boot scene after its last.
 void PassengerLevelManager::NextLevel() {
-    if (!nextScene.empty() && SceneManager::BuildIndexOf(nextScene) >= 0) {
-        SceneManager::LoadScene(nextScene);
-        return;
-    }
-    if (!nextScene.empty())
-        Log::Warning("PassengerLevelManager: no scene \"" + nextScene +
-                     "\" in the build; opening the next one");
-    const int count = SceneManager::sceneCountInBuildSettings();
-    int next = SceneManager::GetActiveScene().buildIndex + 1;
-    if (next >= count) next = count > 1 ? 1 : 0;
-    SceneManager::LoadScene(next);
+    SceneManager::LoadScene(SceneRing::Next(SceneManager::GetActiveScene().buildIndex, 0));
 }
 
 void PassengerLevelManager::RestartLevel() {

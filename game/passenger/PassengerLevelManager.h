@@ -1,6 +1,4 @@
 #pragma once
-#include <string>
-
 #include "platform/core/Core.h"
 
 namespace ph {
@@ -17,8 +15,6 @@ class PassengerLevelManager : public Component {
     Ref<GridManagerQueue> gridManager;             // stops taking touches once won; found too
     Ref<GameObject> winPanel;                      // shown when the level is won
     float winPanelDelay = 2;                       // seconds from the last pass to the panel
-    std::string nextScene;                         // the scene the next button opens; empty:
-                                                   // the next one in the build
     bool isLevelWon = false;                       // no passenger is left in play
     int HomeSceneIndex = 0;                        // what the home button opens (0: the boot
                                                    // scene, which reopens the saved level)
@@ -29,7 +25,6 @@ class PassengerLevelManager : public Component {
         v("gridManager", gridManager);
         v("winPanel", winPanel);
         v("winPanelDelay", winPanelDelay);
-        v("nextScene", nextScene);
         v("isLevelWon", isLevelWon);
         v("HomeSceneIndex", HomeSceneIndex);
     }
@@ -46,11 +41,12 @@ class PassengerLevelManager : public Component {
 
     // Shows the win panel.
     void ShowWinPanel();
-    // Opens the next level.
+    // Opens the next scene of the ring (the boot scene after its last), as GameManager.BtnNext.
     void NextLevel();
     // Opens this level again from its start.
     void RestartLevel();
-    // Leaves the passenger levels for the home scene.
+    // Opens the home scene (HomeSceneIndex), as the grid levels' home button does (these
+    // levels have no lives to spend).
     void GoHome();
 };
 

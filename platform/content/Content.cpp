@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/content/AssetFiles.h"
+#include "platform/content/BuildFile.h"
 #include "platform/content/ContentBuild.h"
 #include "platform/content/JsonFile.h"
 #include "platform/content/Templates.h"
@@ -17,6 +18,8 @@ namespace ph {
 namespace {
 struct State {
     std::string dir;
+    BuildKind kind = BuildKind::Player;
+    std::vector<SceneSummary> scenes;
     std::vector<std::string> errors;
     std::vector<Content::SceneFilter> filters;
 };
@@ -31,67 +34,28 @@ void Report(std::vector<std::string> errors) {
     S().errors = std::move(errors);
 }
 
-bool ReadBuild(const Json& doc, std::vector<std::string>& scenes,
-               std::vector<std::string>& errors) {
-    const std::string file = "build.json";
-    if (!doc.is_object()) {
-        errors.push_back(file + ": expected an object with \"scenes\" and \"layers\"");
-        return false;
+// The engine's numbering of the scenes: the ring, the hub scenes, then the testers' scenes,
+// which a player's build leaves outside.
+Engine::BuildScenes EngineScenes(const std::vector<SceneSummary>& scenes) {
+    Engine::BuildScenes out;
+    out.ringCount = 0;
+    for (const SceneSummary& s : scenes) {
+        (s.inBuild ? out.names : out.outside).push_back(s.name);
+        if (s.list == SceneList::Ring) ++out.ringCount;
     }
-    for (auto it = doc.begin(); it != doc.end(); ++it)
-        if (it.key() != "scenes" && it.key() != "layers")
-            errors.push_back(file + ": " + it.key() +
-                             ": unknown key of the build (scenes, layers)");
-    const Json& list = doc.contains("scenes") ? doc["scenes"] : Json();
-    if (!list.is_array() || list.empty()) {
-        errors.push_back(file + ": scenes: expected a list of scene names");
-    } else {
-        for (size_t i = 0; i < list.size(); ++i) {
-            std::string where = file + ": scenes[" + std::to_string(i) + "]: ";
-            if (!list[i].is_string() || list[i].get<std::string>().empty()) {
-                errors.push_back(where + "expected a scene name");
-                continue;
-            }
-            std::string name = list[i].get<std::string>();
-            std::error_code ec;
-            if (!fs::is_regular_file(S().dir + "/scenes/" + name + ".json", ec))
-                errors.push_back(where + "no scene file scenes/" + name + ".json");
-            scenes.push_back(name);
-        }
-    }
-    if (doc.contains("layers")) {
-        const Json& layers = doc["layers"];
-        if (!layers.is_object())
-            errors.push_back(file + ": layers: expected an object of numbers to names");
-        for (auto it = layers.begin(); layers.is_object() && it != layers.end(); ++it) {
-            std::string where = file + ": layers." + it.key() + ": ";
-            int layer = -1;
-            try {
-                size_t used = 0;
-                layer = std::stoi(it.key(), &used);
-                if (used != it.key().size()) layer = -1;
-            } catch (const std::exception&) {
-                layer = -1;
-            }
-            if (layer < 0 || layer >= 32)
-                errors.push_back(where + "a layer number is 0 to 31");
-            else if (!it.value().is_string())
-                errors.push_back(where + "expected a layer name");
-            else
-                Layers::Define(layer, it.value().get<std::string>());
-        }
-    }
-    return errors.empty();
+    return out;
 }
 }  // namespace
 
-bool Content::Open(const std::string& dir) {
+bool Content::Open(const std::string& dir, BuildKind kind) {
     Close();
     S().dir = dir;
+    S().kind = kind;
     std::vector<std::string> errors;
-    std::optional<Json> build = ReadJsonFile(dir + "/build.json", "build.json", errors);
-    std::vector<std::string> scenes;
-    if (build) ReadBuild(*build, scenes, errors);
+    std::optional<BuildFile> build = ReadBuildFile(dir, errors);
+    if (build)
+        for (const auto& [layer, name] : build->layers.names)
+            Layers::Define(layer, name);
 
     std::vector<fs::path> assetFiles;
     std::error_code ec;
@@ -112,7 +76,8 @@ bool Content::Open(const std::string& dir) {
         Report(std::move(errors));
         return false;
     }
-    Engine::Get().SetBuild(std::move(scenes),
+    S().scenes = SummarizeScenes(*build, dir, kind == BuildKind::Testers);
+    Engine::Get().SetBuild(EngineScenes(S().scenes),
                            [](int buildIndex) { return BuildSceneOfBuild(buildIndex); });
     S().errors.clear();
     return true;
@@ -124,11 +89,27 @@ void Content::Close() {
     Assets::Clear();
     Layers::ResetToDefaults();
     S().dir.clear();
+    S().kind = BuildKind::Player;
+    S().scenes.clear();
 }
 
 const std::string& Content::dir() {
     return S().dir;
 }
+BuildKind Content::buildKind() {
+    return S().kind;
+}
+
+const std::vector<SceneSummary>& Content::Scenes() {
+    return S().scenes;
+}
+
+const SceneSummary* Content::SceneAt(int buildIndex) {
+    const auto& scenes = S().scenes;
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(scenes.size())) return nullptr;
+    return &scenes[static_cast<size_t>(buildIndex)];
+}
+
 const std::vector<std::string>& Content::errors() {
     return S().errors;
 }
@@ -145,9 +126,9 @@ bool Content::BuildScene(const Json& doc, const std::string& shownName) {
 }
 
 std::optional<Json> Content::ReadSceneDocument(int buildIndex, std::vector<std::string>* errors) {
-    const auto& names = Engine::Get().sceneNames();
-    if (buildIndex < 0 || buildIndex >= static_cast<int>(names.size())) return std::nullopt;
-    std::string shown = "scenes/" + names[static_cast<size_t>(buildIndex)] + ".json";
+    const std::string* name = Engine::Get().SceneNameOf(buildIndex);
+    if (!name) return std::nullopt;
+    std::string shown = "scenes/" + *name + ".json";
     std::vector<std::string> found;
     std::optional<Json> doc = ReadJsonFile(S().dir + "/" + shown, shown, found);
     if (errors) errors->insert(errors->end(), found.begin(), found.end());
@@ -155,8 +136,8 @@ std::optional<Json> Content::ReadSceneDocument(int buildIndex, std::vector<std::
 }
 
 bool Content::BuildSceneOfBuild(int buildIndex) {
-    const auto& names = Engine::Get().sceneNames();
-    if (buildIndex < 0 || buildIndex >= static_cast<int>(names.size())) return false;
+    const std::string* name = Engine::Get().SceneNameOf(buildIndex);
+    if (!name) return false;
     std::vector<std::string> errors;
     std::optional<Json> doc = ReadSceneDocument(buildIndex, &errors);
     if (!doc) {
@@ -164,8 +145,8 @@ bool Content::BuildSceneOfBuild(int buildIndex) {
         return false;
     }
     for (const SceneFilter& filter : S().filters)
-        filter(*doc, names[static_cast<size_t>(buildIndex)]);
-    return BuildScene(*doc, "scenes/" + names[static_cast<size_t>(buildIndex)] + ".json");
+        filter(*doc, *name);
+    return BuildScene(*doc, "scenes/" + *name + ".json");
 }
 
 void Content::AddSceneFilter(SceneFilter filter) {

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "platform/content/AssetFiles.h"
+#include "platform/content/Content.h"
 #include "platform/content/ContentGenerators.h"
 #include "platform/content/Templates.h"
 #include "platform/core/Engine.h"
@@ -148,6 +149,9 @@ GameObject* ContentBuild::Build(const Json& e, Transform* parent, const std::str
         else
             WrongType(*this, "a boolean", e["active"]);
     }
+    // Testers' tools stay in a player's build, switched off whatever the entry says.
+    if (go->tag == kTestersOnlyTag && Content::buildKind() == BuildKind::Player)
+        go->SetActive(false);
     return go;
 }
 

@@ -49,12 +49,7 @@ Templates::Lookup Templates::Load(const std::string& name) {
     }
 
     std::string shown = FileOf(name);
-    std::optional<Json> doc;
-    auto def = s.defined.find(name);
-    if (def != s.defined.end())
-        doc = def->second;
-    else
-        doc = ReadJsonFile(Content::dir() + "/" + shown, shown, out.errors);
+    std::optional<Json> doc = Source(name, out.errors);
     out.status = Status::Broken;
     if (!doc) return out;
 
@@ -75,6 +70,13 @@ Templates::Lookup Templates::Load(const std::string& name) {
     out.root = root;
     out.status = Status::Found;
     return out;
+}
+
+std::optional<Json> Templates::Source(const std::string& name, std::vector<std::string>& errors) {
+    auto def = S().defined.find(name);
+    if (def != S().defined.end()) return def->second;
+    if (!Exists(name)) return std::nullopt;
+    return ReadJsonFile(Content::dir() + "/" + FileOf(name), FileOf(name), errors);
 }
 
 GameObject* Templates::Find(const std::string& name) {

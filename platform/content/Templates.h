@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ class Templates {
     // The same, null when missing or broken (the reasons are logged).
     static GameObject* Find(const std::string& name);
 
+    // The entry of template `name` as written (a source given in memory, else its file), or
+    // nothing when there is none or it does not read (reasons in `errors`).
+    static std::optional<Json> Source(const std::string& name, std::vector<std::string>& errors);
     // A source given in memory instead of a file (tests and tools); it wins over a file.
     static void Define(const std::string& name, Json source);
     // Whether a source exists for `name`.

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -140,14 +141,33 @@ class Engine {
 
     // Scenes (see SceneManager for the public face).
     using SceneBuilder = std::function<bool(int buildIndex)>;
+    // Every scene with a number, in number order.
+    struct BuildScenes {
+        // The scenes of this build: loaded by number and by name.
+        std::vector<std::string> names;
+        // How many of `names`, from 0, make the ring that sceneCountInBuildSettings counts (and
+        // next and previous walk); -1: all of them.
+        int ringCount = -1;
+        // Scenes numbered after `names` that this build leaves out: only a load that asks for
+        // them outright (LoadSceneNow with outsideBuildToo, a tool's load by name) reaches them.
+        std::vector<std::string> outside;
+    };
+    void SetBuild(BuildScenes scenes, SceneBuilder builder);
+    // A build of these scenes, all of them in the ring.
     void SetBuild(std::vector<std::string> sceneNames, SceneBuilder builder);
-    const std::vector<std::string>& sceneNames() const { return sceneNames_; }
+    const std::vector<std::string>& sceneNames() const { return build_.names; }
+    int ringSceneCount() const;
+    // The name of scene `buildIndex`, in the build or outside it; null when there is none.
+    const std::string* SceneNameOf(int buildIndex) const;
+    // The number of the scene named `name`: in the build, or also outside it; -1 when none.
+    int SceneIndexOf(std::string_view name, bool outsideBuildToo = false) const;
     int activeScene() const { return activeScene_; }
     void RequestSceneLoad(int buildIndex, std::shared_ptr<AsyncOperation> op);
     // Replaces the scene at once and says whether it was built. From inside game code (see
     // inCallback) that would destroy the caller while it runs, so the load is queued for this
-    // frame's cleanup instead (superseding the loads still waiting) and this returns false.
-    bool LoadSceneNow(int buildIndex);
+    // frame's cleanup instead (superseding the loads still waiting) and this returns false. A
+    // scene outside the build loads only with `outsideBuildToo`.
+    bool LoadSceneNow(int buildIndex, bool outsideBuildToo = false);
     int backgroundLoadFrames = 3;
     // Called when a load that play asked for (SceneManager) fails, with the scene that did not
     // load and the one that was active before; the old scene is gone by then, so the handler
@@ -216,7 +236,7 @@ class Engine {
     long frameCount_ = 0;
     int physicsStepsLastFrame_ = 0;
 
-    std::vector<std::string> sceneNames_;
+    BuildScenes build_;
     SceneBuilder sceneBuilder_;
     SceneLoadFailed onLoadFailed_;
     int activeScene_ = -1;
@@ -224,6 +244,7 @@ class Engine {
         int buildIndex = -1;
         std::shared_ptr<AsyncOperation> op;
         int framesLeft = 0;
+        bool outsideBuildToo = false;
     };
     std::vector<PendingLoad> pendingLoads_;
 };

@@ -7,9 +7,33 @@
 
 namespace ph {
 
-void Engine::SetBuild(std::vector<std::string> sceneNames, SceneBuilder builder) {
-    sceneNames_ = std::move(sceneNames);
+void Engine::SetBuild(BuildScenes scenes, SceneBuilder builder) {
+    build_ = std::move(scenes);
     sceneBuilder_ = std::move(builder);
+}
+
+void Engine::SetBuild(std::vector<std::string> sceneNames, SceneBuilder builder) {
+    SetBuild(BuildScenes{std::move(sceneNames), -1, {}}, std::move(builder));
+}
+
+int Engine::ringSceneCount() const {
+    const int count = static_cast<int>(build_.names.size());
+    return build_.ringCount < 0 ? count : std::min(build_.ringCount, count);
+}
+
+const std::string* Engine::SceneNameOf(int buildIndex) const {
+    if (buildIndex < 0) return nullptr;
+    size_t i = static_cast<size_t>(buildIndex);
+    if (i < build_.names.size()) return &build_.names[i];
+    i -= build_.names.size();
+    return i < build_.outside.size() ? &build_.outside[i] : nullptr;
+}
+
+int Engine::SceneIndexOf(std::string_view name, bool outsideBuildToo) const {
+    const size_t count = build_.names.size() + (outsideBuildToo ? build_.outside.size() : 0);
+    for (size_t i = 0; i < count; ++i)
+        if (*SceneNameOf(static_cast<int>(i)) == name) return static_cast<int>(i);
+    return -1;
 }
 
 void Engine::RequestSceneLoad(int buildIndex, std::shared_ptr<AsyncOperation> op) {
@@ -34,15 +58,17 @@ void Engine::ProcessSceneLoad() {
         PendingLoad ready = std::move(p);
         pendingLoads_.erase(pendingLoads_.begin() + static_cast<std::ptrdiff_t>(i));
         const int previous = activeScene_;
-        const bool loaded = LoadSceneNow(ready.buildIndex);
+        const bool loaded = LoadSceneNow(ready.buildIndex, ready.outsideBuildToo);
         if (ready.op) ready.op->Finish();
         if (!loaded && onLoadFailed_) onLoadFailed_(ready.buildIndex, previous);
         return;
     }
 }
 
-bool Engine::LoadSceneNow(int buildIndex) {
-    if (buildIndex < 0 || buildIndex >= static_cast<int>(sceneNames_.size()) || !sceneBuilder_) {
+bool Engine::LoadSceneNow(int buildIndex, bool outsideBuildToo) {
+    const int reach = static_cast<int>(build_.names.size()) +
+                      (outsideBuildToo ? static_cast<int>(build_.outside.size()) : 0);
+    if (buildIndex < 0 || buildIndex >= reach || !sceneBuilder_) {
         Log::Error("Scene " + std::to_string(buildIndex) +
                    " could not be loaded: it is not in the build");
         return false;
@@ -53,6 +79,7 @@ bool Engine::LoadSceneNow(int buildIndex) {
                      "frame");
         pendingLoads_.clear();  // as a load carried out now supersedes the ones still waiting
         RequestSceneLoad(buildIndex, nullptr);
+        pendingLoads_.back().outsideBuildToo = outsideBuildToo;
         return false;
     }
     for (size_t i = 0; i < objects_.size(); ++i) {

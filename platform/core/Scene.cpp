@@ -5,25 +5,23 @@
 namespace ph {
 
 int SceneManager::sceneCountInBuildSettings() {
-    return static_cast<int>(Engine::Get().sceneNames().size());
+    return Engine::Get().ringSceneCount();
 }
 
 Scene SceneManager::GetActiveScene() {
     Engine& e = Engine::Get();
-    int i = e.activeScene();
-    if (i < 0 || i >= static_cast<int>(e.sceneNames().size())) return {};
-    return {i, e.sceneNames()[static_cast<size_t>(i)]};
+    const std::string* name = e.SceneNameOf(e.activeScene());
+    if (!name) return {};
+    return {e.activeScene(), *name};
 }
 
 int SceneManager::BuildIndexOf(std::string_view name) {
-    const auto& names = Engine::Get().sceneNames();
-    for (size_t i = 0; i < names.size(); ++i)
-        if (names[i] == name) return static_cast<int>(i);
-    return -1;
+    return Engine::Get().SceneIndexOf(name);
 }
 
 static bool CheckIndex(int buildIndex) {
-    if (buildIndex >= 0 && buildIndex < SceneManager::sceneCountInBuildSettings()) return true;
+    if (buildIndex >= 0 && buildIndex < static_cast<int>(Engine::Get().sceneNames().size()))
+        return true;
     Log::Error("Scene " + std::to_string(buildIndex) +
                " could not be loaded: it is not in the build");
     return false;

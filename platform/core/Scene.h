@@ -33,8 +33,10 @@ class AsyncOperation {
 
 // Loads scenes of the build by number or name. A load replaces every object that is not kept
 // with DontDestroyOnLoad; it happens at the end of the frame in which it was asked for.
+// Scenes numbered after the ring (sceneCountInBuildSettings) load by their number or name too.
 class SceneManager {
   public:
+    // The scenes of the ring: 0 to this count - 1, what next and previous walk.
     static int sceneCountInBuildSettings();
     static Scene GetActiveScene();
     static int BuildIndexOf(std::string_view name);  // -1 when not in the build

@@ -44,7 +44,8 @@ void LevelTest::SetUp() {
     RegisterAllTypes();
     TypeRegistry::Register<StepProbe>();
     Random::InitState(1);
-    ASSERT_TRUE(Content::Open(PAIRHOP_CONTENT_DIR));
+    // As the scenario suite plays: a testers' build, with the testers' scenes and panel.
+    ASSERT_TRUE(Content::Open(PAIRHOP_CONTENT_DIR, BuildKind::Testers));
 }
 
 void LevelTest::TearDown() {

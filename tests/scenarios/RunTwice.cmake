@@ -1,12 +1,13 @@
 # Runs one scenario twice with the same seed, each in a fresh data directory, and fails unless
 # both runs succeed and print exactly the same output, which ends with a digest of the whole live
 # world (so even a script that prints nothing compares something). RUNNER, when set, runs
-# PAIRHOP (node and its flags, for the browser build).
+# PAIRHOP (node and its flags, for the browser build). The build kind is RunScenario's.
+include(${CMAKE_CURRENT_LIST_DIR}/BuildKind.cmake)
 separate_arguments(RUNNER)
 foreach(run 1 2)
   file(REMOVE_RECURSE ${DATA}-${run})
   file(MAKE_DIRECTORY ${DATA}-${run})
-  execute_process(COMMAND ${RUNNER} ${PAIRHOP} --headless --script ${SCRIPT} --data-dir ${DATA}-${run} --seed 1 --digest
+  execute_process(COMMAND ${RUNNER} ${PAIRHOP} --headless ${BUILD_KIND} --script ${SCRIPT} --data-dir ${DATA}-${run} --seed 1 --digest
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out${run} ERROR_QUIET)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${SCRIPT}: run ${run} exited with ${rc}")

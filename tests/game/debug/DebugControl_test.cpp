@@ -1,7 +1,6 @@
 // The testers' panel: the game speed is rounded to one decimal with halves to the even tenth,
-// saved and applied as the time scale (also when the panel starts again), and the level buttons
-// go round the levels from a level and round the build from the other scenes that carry the
-// panel, never into the boot scene.
+// saved and applied as the time scale (also when the panel starts again). Its level buttons are
+// tested with the other buttons that walk the ring (tests/game/flow/SceneRing_test.cpp).
 #include "game/debug/DebugControl.h"
 #include "game/flow/LevelManager.h"
 #include "platform/prefs/Prefs.h"
@@ -53,32 +52,6 @@ TEST_F(DebugControlTest, TheSavedSpeedIsAppliedByTheNextPanelThatStarts) {
     Frames(120);
     EXPECT_EQ(Time::timeAsDouble(), before);
     EXPECT_EQ(Panel().currentTime, counted);
-}
-
-TEST_F(DebugControlTest, LevelButtonsGoRoundTheLevelsAndNeverIntoTheBootScene) {
-    int count = SceneManager::sceneCountInBuildSettings();
-    int recording = SceneManager::BuildIndexOf("CreativeHand");
-    ASSERT_GT(recording, 20);
-    ASSERT_LT(recording, count - 1);
-    struct Case {
-        int from;
-        bool next;
-        int lands;
-    };
-    for (const Case& c : {Case{1, false, 20}, Case{20, true, 1}, Case{1, true, 2},
-                          Case{7, false, 6}, Case{19, true, 20},
-                          // Behind the levels (the recording scene, the demo): the build.
-                          Case{recording, true, recording + 1},
-                          Case{recording, false, recording - 1}, Case{count - 1, true, 1}}) {
-        SCOPED_TRACE(std::to_string(c.from) + (c.next ? " next" : " previous"));
-        Script("load " + std::to_string(c.from) + "\nframes 1\n");
-        if (c.next)
-            Panel().BtnNextLevel();
-        else
-            Panel().BtnPreviousLevel();
-        Frames(1);
-        EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, c.lands);
-    }
 }
 
 }  // namespace
