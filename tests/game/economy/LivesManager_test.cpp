@@ -200,6 +200,23 @@ TEST_F(LivesTest, AnInfiniteGrantGoesOnInTheNextSceneByTheClock) {
     EXPECT_EQ(lives->LivesText(), "5");
 }
 
+TEST_F(LivesTest, FillingTheStockLeavesTheSavingToTheNextSave) {
+    LivesManager* lives = &Open();
+    lives->ConsumeLife();
+    lives->ConsumeLife();
+    ASSERT_EQ(Prefs::GetInt(LivesManager::LIVES_SAVEKEY), 3);
+    const std::string recovery = Stored(LivesManager::RECOVERY_TIME_SAVEKEY);
+    lives->FillLives();
+    EXPECT_EQ(lives->Lives(), 5);
+    EXPECT_EQ(lives->RemainingTimeString(), "Full");
+    EXPECT_EQ(Prefs::GetInt(LivesManager::LIVES_SAVEKEY), 3);
+    EXPECT_EQ(Stored(LivesManager::RECOVERY_TIME_SAVEKEY), recovery);
+    // The scene's end saves what the component holds.
+    lives = &Reopen(*lives);
+    EXPECT_EQ(Prefs::GetInt(LivesManager::LIVES_SAVEKEY), 5);
+    EXPECT_EQ(lives->Lives(), 5);
+}
+
 TEST_F(LivesTest, RemainingTimesAboveAnHourReadInHoursOrAsText) {
     LivesManager& lives = Open();
     lives.ConsumeLife();
