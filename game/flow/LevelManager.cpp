@@ -1,5 +1,6 @@
 #include "game/flow/LevelManager.h"
 
+#include "game/board/GridControl.h"
 #include "game/board/GridManager.h"
 #include "game/flow/DataManager.h"
 #include "game/flow/GameManager.h"
@@ -19,10 +20,24 @@ void LevelManager::Awake() {
     if (sessionDics.empty()) return;
     totalSessionsCount = static_cast<int>(sessionDics.size());
     currentSessionCount = 1;
-    for (auto& s : sessionDics)
-        if (s.session) s.session->SetActive(false);
+    for (auto& s : sessionDics) {
+        if (!s.session) continue;
+        s.session->SetActive(false);
+        WarnOfUnprovenDraws(*s.session);
+    }
     currentSessionObj = Instantiate(*sessionDics[0].session);
     SetCurrentSession();
+}
+
+void LevelManager::WarnOfUnprovenDraws(const GameObject& session) {
+    int random = 0;
+    for (const GridControl* cell : session.GetComponentsInChildren<GridControl>(true))
+        if (cell->initalCharacter && cell->isRandomColor && !cell->isRainbow) ++random;
+    if (random > kMostRandomColorFigures)
+        Log::Warning("Session " + session.name + " has " + std::to_string(random) +
+                     " figures of a random colour; a session may have at most " +
+                     std::to_string(kMostRandomColorFigures) +
+                     ", so that every colour draw can be proven");
 }
 
 void LevelManager::SetCurrentSession() {

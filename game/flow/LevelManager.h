@@ -9,6 +9,10 @@ namespace ph {
 class GameManager;
 class GridManager;
 
+// The most figures of a random colour a session may hold: boardcheck proves every colour draw of
+// them (6 to the power of this many), and a level with more is refused by the content check.
+inline constexpr int kMostRandomColorFigures = 3;
+
 // Plays a level's sessions in turn: the solved one slides away, the next slides in, the camera
 // eases to the new size, and the board is pointed at the new cells.
 class LevelManager : public Component {
@@ -65,6 +69,9 @@ class LevelManager : public Component {
 
   private:
     const SessionDic& Current() const;
+    // Logs a warning (which the content check fails on) for a session with more random-colour
+    // figures than can be proven in every draw.
+    static void WarnOfUnprovenDraws(const GameObject& session);
 
     // The live copy's slide-in and the camera ease under way: a newer session change replaces
     // them, so two routines never move one copy or the camera at once.

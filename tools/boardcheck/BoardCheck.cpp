@@ -61,51 +61,61 @@ std::string MoveText(const RuleBoard& board, SolverMove move) {
     return board.cells[size_t(move.from)].name + "-" + board.cells[size_t(move.to)].name;
 }
 
+RuleBoard ColourDraws::Drawn(const RuleBoard& board, size_t draw) const {
+    RuleBoard drawn = board;
+    for (size_t k = 0; k < cells.size(); ++k)
+        drawn.cells[cells[k]].color = static_cast<CharacterColor>(colours[draw][k]);
+    return drawn;
+}
+
+ColourDraws DrawsOf(const RuleBoard& board, int most, unsigned seed) {
+    ColourDraws d;
+    for (size_t i = 0; i < board.cells.size(); ++i) {
+        const RuleCell& c = board.cells[i];
+        if (c.figure && !c.stone && c.randomColor && !c.rainbow) d.cells.push_back(i);
+    }
+    double all = std::pow(double(kCharacterColorCount), double(d.cells.size()));
+    if (all <= double(std::max(most, 1))) {
+        for (long k = 0; k < long(all); ++k) {
+            std::vector<int> one;
+            for (long v = k, i = 0; i < long(d.cells.size()); ++i, v /= kCharacterColorCount)
+                one.push_back(int(v % kCharacterColorCount));
+            d.colours.push_back(std::move(one));
+        }
+        return d;
+    }
+    // A sample, whose first draw is the board as authored.
+    d.every = false;
+    std::mt19937 gen(seed);
+    std::uniform_int_distribution<int> colour(0, kCharacterColorCount - 1);
+    std::vector<int> authored;
+    for (size_t i : d.cells)
+        authored.push_back(static_cast<int>(board.cells[i].color));
+    d.colours.push_back(authored);
+    while (int(d.colours.size()) < most) {
+        std::vector<int> one;
+        for (size_t i = 0; i < d.cells.size(); ++i)
+            one.push_back(colour(gen));
+        d.colours.push_back(std::move(one));
+    }
+    return d;
+}
+
 SessionReport CheckSession(const std::string& name, const RuleBoard& board,
                            const CheckOptions& options) {
     auto t0 = std::chrono::steady_clock::now();
     SessionReport r;
     r.name = name;
     r.board = board;
-    std::vector<size_t> random;
-    for (size_t i = 0; i < board.cells.size(); ++i) {
-        const RuleCell& c = board.cells[i];
+    for (const RuleCell& c : board.cells)
         if (c.figure && !c.stone) ++r.figures;
-        if (c.figure && !c.stone && c.randomColor && !c.rainbow) random.push_back(i);
-    }
+    const ColourDraws draws = DrawsOf(board, options.draws, options.seed);
+    const std::vector<size_t>& random = draws.cells;
     r.randomCells = int(random.size());
 
-    // Every draw when there are few enough, else a seeded sample; the first draw is the board
-    // as authored (its stored colours are one of the draws).
-    std::vector<std::vector<int>> draws;
-    double all = std::pow(double(kCharacterColorCount), double(random.size()));
-    if (all <= double(std::max(options.draws, 1))) {
-        for (long k = 0; k < long(all); ++k) {
-            std::vector<int> d;
-            for (long v = k, i = 0; i < long(random.size()); ++i, v /= kCharacterColorCount)
-                d.push_back(int(v % kCharacterColorCount));
-            draws.push_back(std::move(d));
-        }
-    } else {
-        std::mt19937 gen(options.seed);
-        std::uniform_int_distribution<int> colour(0, kCharacterColorCount - 1);
-        std::vector<int> authored;
-        for (size_t i : random)
-            authored.push_back(static_cast<int>(board.cells[i].color));
-        draws.push_back(authored);
-        while (int(draws.size()) < options.draws) {
-            std::vector<int> d;
-            for (size_t i = 0; i < random.size(); ++i)
-                d.push_back(colour(gen));
-            draws.push_back(std::move(d));
-        }
-    }
-
     bool first = true;
-    for (const auto& d : draws) {
-        RuleBoard drawn = board;
-        for (size_t k = 0; k < random.size(); ++k)
-            drawn.cells[random[k]].color = static_cast<CharacterColor>(d[k]);
+    for (size_t draw = 0; draw < draws.colours.size(); ++draw) {
+        RuleBoard drawn = draws.Drawn(board, draw);
         BoardSearch search(drawn, SearchOptions{options.maxExpanded, options.weight});
         search.Run();
         r.positions += search.expanded();

@@ -36,6 +36,17 @@ struct SessionReport {
     bool ok() const { return draws > 0 && solvable == draws; }
 };
 
+// The colour draws of a board's random-colour figures: every draw when there are at most `most`,
+// otherwise the board as authored and a seeded sample, `most` in all.
+struct ColourDraws {
+    std::vector<size_t> cells;              // the random-colour figures' cells
+    std::vector<std::vector<int>> colours;  // per draw, the colour of each of them
+    bool every = true;                      // every draw is among them
+    // The board as drawn the `draw`-th time.
+    RuleBoard Drawn(const RuleBoard& board, size_t draw) const;
+};
+ColourDraws DrawsOf(const RuleBoard& board, int most, unsigned seed);
+
 // Decides one session.
 SessionReport CheckSession(const std::string& name, const RuleBoard& board,
                            const CheckOptions& options);

@@ -1,11 +1,14 @@
 #include "tools/boardcheck/BoardInput.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "game/board/BoardNotation.h"
+#include "game/board/BoxControl.h"
 #include "game/board/GridManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/flow/LevelScenes.h"
 #include "platform/content/Content.h"
 #include "platform/core/Core.h"
 
@@ -33,7 +36,7 @@ void CheckBoardEntries(const Json& list, const std::string& file) {
 
 // The sessions of the level scene that is loaded now, each taken over by the board controller as
 // the session controller does it, and read back from the game's own cells.
-std::vector<NamedBoard> SessionsOfLoadedLevel(const std::string& level) {
+std::vector<NamedBoard> SessionsOfLoadedLevel(const std::string& level, int buildIndex) {
     auto* levels = FindObjectOfType<LevelManager>();
     auto* board = FindObjectOfType<GridManager>();
     if (!levels || !board) return {};
@@ -43,7 +46,8 @@ std::vector<NamedBoard> SessionsOfLoadedLevel(const std::string& level) {
         GameObject* copy = Instantiate(*dic.session);
         copy->SetActive(true);
         board->CheckNewSession(copy);
-        out.push_back({level + "/" + dic.session->name, RuleBoardFromLive(*board)});
+        out.push_back({level + "/" + dic.session->name, RuleBoardFromLive(*board), buildIndex,
+                       dic.isHard, int(copy->GetComponentsInChildren<BoxControl>(true).size())});
         copy->SetActive(false);
     }
     board->CheckNewSession(nullptr);
@@ -92,7 +96,10 @@ std::vector<NamedBoard> ReadBoardFile(const std::string& path) {
                 std::string error;
                 auto layout = ParseBoard(rows, error);
                 if (!layout) throw BadInput(where(sessionLine) + sessionName + ": " + error);
-                out.push_back({sessionName, RuleBoardFromLayout(*layout, spacing, family)});
+                int crates = int(std::count_if(layout->cells.begin(), layout->cells.end(),
+                                               [](const BoardCell& c) { return c.box; }));
+                out.push_back(
+                    {sessionName, RuleBoardFromLayout(*layout, spacing, family), 0, false, crates});
                 inSession = false;
             } else if (!t.empty()) {
                 rows.push_back(t);
@@ -139,7 +146,7 @@ std::vector<NamedBoard> LevelOfBuild(int index) {
     Engine::Get().Reset();
     if (!Engine::Get().LoadSceneNow(index))
         throw BadInput("scenes/" + name + ".json did not load:" + ContentErrors());
-    return SessionsOfLoadedLevel(name);
+    return SessionsOfLoadedLevel(name, LevelScenes::IsLevel(index) ? index : 0);
 }
 
 std::vector<NamedBoard> LevelFile(const std::string& path) {
@@ -151,7 +158,7 @@ std::vector<NamedBoard> LevelFile(const std::string& path) {
     std::string level = path.substr(path.find_last_of('/') + 1);
     if (level.size() > 5 && level.substr(level.size() - 5) == ".json")
         level.resize(level.size() - 5);
-    auto sessions = SessionsOfLoadedLevel(level);
+    auto sessions = SessionsOfLoadedLevel(level, 0);
     if (sessions.empty()) throw BadInput(path + ": not a level scene (no LevelManager)");
     return sessions;
 }

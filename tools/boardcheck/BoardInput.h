@@ -19,6 +19,9 @@ std::string ContentErrors();
 struct NamedBoard {
     std::string name;
     RuleBoard board;
+    int level = 0;      // the level scene's build number (0: not a level of the build)
+    bool hard = false;  // the level flags the session hard
+    int crates = 0;     // crates standing in the session
 };
 
 // Input that cannot be read: the message says where (file, session, cell).

@@ -6,11 +6,14 @@
 //
 // With no input it checks every level scene of the build. Exit code 0 when every session can be
 // cleared in every draw of its random-colour cells and every floor won, 1 when one cannot, 2 for
-// bad input.
+// bad input. With --measure it measures how hard each grid session is and checks the level set's
+// curve instead (docs/LEVELS.md); exit code 1 when a gate fails.
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
 #include "app/RegisterAllTypes.h"
 #include "game/board/BoardNotation.h"
@@ -21,6 +24,8 @@
 #include "platform/core/Scene.h"
 #include "tools/boardcheck/BoardCheck.h"
 #include "tools/boardcheck/BoardInput.h"
+#include "tools/boardcheck/Curve.h"
+#include "tools/boardcheck/CurvePlot.h"
 #include "tools/boardcheck/FloorInput.h"
 
 #ifndef PAIRHOP_CONTENT_DIR
@@ -33,6 +38,8 @@ namespace {
 void Usage(std::ostream& out) {
     out << "usage: boardcheck [--content DIR] [--draws N] [--seed N] [--limit N] [--traps] [input "
            "...]\n"
+           "       boardcheck --measure [--json] [--plot FILE.png] [--plays N] [--seed N] "
+           "[--jobs N] [input ...]\n"
            "  input: a level scene of the build (Level05, Passenger02 or its number), a scene\n"
            "         file (.json), a file of boards in the notation (family, spacing, session\n"
            "         ... end) or of passenger floors (floor ... end);\n"
@@ -47,7 +54,15 @@ void Usage(std::ostream& out) {
            "              button's search does)\n"
            "  --traps     also count the first moves after which a session can no longer be\n"
            "              cleared (a measure of how forgiving it is)\n"
-           "exit code: 0 every session can be cleared in every draw, 1 one cannot, 2 bad input\n";
+           "  --measure   measure each grid session instead: dead-end notices, opening traps and\n"
+           "              hidden traps over every colour draw, and what it brings; with no input,\n"
+           "              every grid level of the build and the gates of its curve\n"
+           "  --json      with --measure: print the measures and the gates' faults as JSON\n"
+           "  --plot F    with --measure: draw the curve into the picture F (.png; matplotlib)\n"
+           "  --plays N   with --measure: seeded play-throughs of each player (default 200)\n"
+           "  --jobs N    with --measure: sessions measured at once (default: the cores, up to 8)\n"
+           "exit code: 0 every session can be cleared in every draw, 1 one cannot, 2 bad input\n"
+           "           (with --measure: 0 every gate holds, 1 one fails)\n";
 }
 
 // Decides the passenger floors and prints their reports and a summary line; the floors that
@@ -74,11 +89,42 @@ int CheckFloors(const std::vector<std::function<std::vector<NamedFloor>()>>& job
     return failed;
 }
 
+// Measures the sessions, prints them and the gates' faults, and draws the curve when asked.
+int MeasureCurve(const std::vector<NamedBoard>& set, bool wholeSet, const CurveOptions& options,
+                 bool json, const std::string& plot) {
+    auto t0 = std::chrono::steady_clock::now();
+    std::vector<SessionCurve> measured = MeasureSessions(set, options);
+    std::vector<std::string> faults = CurveFaults(measured, wholeSet);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    if (json) {
+        std::cout << CurveJson(measured, faults, options);
+    } else {
+        std::cout << FormatCurve(measured);
+        for (const std::string& f : faults)
+            std::cout << "FAULT " << f << "\n";
+        std::cout << measured.size() << " sessions measured (" << options.measure.playThroughs
+                  << " play-throughs of each player), "
+                  << (faults.empty() ? std::string("every gate holds")
+                                     : std::to_string(faults.size()) + " faults")
+                  << "; " << seconds << " s\n";
+    }
+    if (!plot.empty()) {
+        std::string error = PlotCurve(CurveJson(measured, faults, options), plot);
+        if (!error.empty()) throw BadInput(error);
+        std::cerr << "boardcheck: drew " << plot << "\n";
+    }
+    return faults.empty() ? 0 : 1;
+}
+
 int Run(int argc, char** argv) {
     CheckOptions options;
     std::string contentDir = PAIRHOP_CONTENT_DIR;
     std::vector<std::string> inputs;
     bool passengersOnly = false;
+    bool measure = false, json = false;
+    std::string plot;
+    CurveOptions curve;
+    curve.jobs = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto number = [&](const char* what) -> long {
@@ -100,6 +146,17 @@ int Run(int argc, char** argv) {
             options.seed = unsigned(number("a seed"));
         } else if (a == "--weight") {
             options.weight = int(number("a weight"));
+        } else if (a == "--measure") {
+            measure = true;
+        } else if (a == "--json") {
+            json = true;
+        } else if (a == "--plot") {
+            if (i + 1 >= argc) throw BadInput("--plot needs a picture file");
+            plot = argv[++i];
+        } else if (a == "--plays") {
+            curve.measure.playThroughs = int(std::max(1L, number("a number of play-throughs")));
+        } else if (a == "--jobs") {
+            curve.jobs = int(std::max(1L, number("a number of jobs")));
         } else if (a == "--traps") {
             options.traps = true;
         } else if (a == "--passengers") {
@@ -112,6 +169,8 @@ int Run(int argc, char** argv) {
             inputs.push_back(a);
         }
     }
+    if ((json || !plot.empty()) && !measure) throw BadInput("--json and --plot go with --measure");
+    curve.measure.seed = options.seed;
 
     RegisterAllTypes();
     Log::SetEcho(false);
@@ -150,6 +209,16 @@ int Run(int argc, char** argv) {
             jobs.push_back([in] { return ReadBoardFile(in); });
         else
             throw BadInput(in + ": neither a scene of the build nor a file");
+    }
+
+    if (measure) {
+        std::vector<NamedBoard> set;
+        for (auto& job : jobs)
+            for (NamedBoard& nb : job())
+                if (!inputs.empty() || nb.level > 0) set.push_back(std::move(nb));
+        Engine::Get().Reset();
+        Content::Close();
+        return MeasureCurve(set, inputs.empty(), curve, json, plot);
     }
 
     auto t0 = std::chrono::steady_clock::now();
