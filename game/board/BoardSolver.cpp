@@ -325,11 +325,15 @@ int BoardSolver::LowerBound(const BoardState& s) const {
 
 // ---- Search -------------------------------------------------------------------------------
 
-size_t BoardSearch::KeyHash::operator()(const Key& k) const {
-    uint64_t h = k.figures * 0x9E3779B97F4A7C15ull;
-    h ^= (k.colors + 0x632BE59BD9B4E019ull + (h << 6) + (h >> 2));
-    h ^= uint64_t(k.moves) * 0xC2B2AE3D27D4EB4Full;
+size_t BoardStateHash::operator()(const BoardState& s) const {
+    uint64_t h = s.figures * 0x9E3779B97F4A7C15ull;
+    h ^= (s.rainbowColors + 0x632BE59BD9B4E019ull + (h << 6) + (h >> 2));
+    h ^= uint64_t(s.moves) * 0xC2B2AE3D27D4EB4Full;
     return size_t(h ^ (h >> 29));
+}
+
+size_t BoardSearch::KeyHash::operator()(const Key& k) const {
+    return BoardStateHash{}(BoardState{k.figures, k.colors, k.moves});
 }
 
 BoardSearch::BoardSearch(RuleBoard board, SearchOptions options)

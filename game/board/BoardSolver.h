@@ -29,6 +29,11 @@ struct BoardState {
     bool operator==(const BoardState&) const = default;
 };
 
+// A hash of a position, for tables of the positions met.
+struct BoardStateHash {
+    size_t operator()(const BoardState& s) const;
+};
+
 // A move as the player makes it: touch `from`, drag to `to`.
 struct SolverMove {
     int from = -1;

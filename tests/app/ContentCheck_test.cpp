@@ -1,11 +1,13 @@
 // `pairhop --check-content`: the game's own content passes (every scene and template loads, and a
 // scene's first frame logs no warning: a level longer than its HUD, a reference left out of the
 // level template); a folder with a broken scene and a broken template fails, naming each file and
-// JSON path, while the good scenes still pass.
+// JSON path, while the good scenes still pass; a level whose session has more random-colour figures
+// than boardcheck proves in every draw is refused.
 #include "app/ContentCheck.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "app/RegisterAllTypes.h"
@@ -60,6 +62,28 @@ TEST_F(ContentCheck, EveryFaultIsNamedAndTheGoodScenesStillPass) {
               "scenes/Bad.json: objects[0].components[0].fields.count: the number 1e400 is too "
               "large (line 1, column 68)\n"
               "templates/Unused.json: components[0].type: unknown component type \"Nope\"\n");
+}
+
+TEST_F(ContentCheck, ASessionWithMoreRandomColoursThanAreProvenIsRefused) {
+    ScratchContent files;
+    std::filesystem::copy(PAIRHOP_CONTENT_DIR, files.dir(),
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    files.Write("scenes/Level02.json", R"({"objects": [
+      {"template": "Level", "overrides": [
+        {"path": "Levels", "type": "LevelManager", "fields": {"CurrentLevel": 2, "sessionDics": [
+          {"session": "Sessions/Fair", "camSize": 5, "isHard": false},
+          {"session": "Sessions/Mystery", "camSize": 5, "isHard": false}]}}]},
+      {"name": "Sessions", "children": [
+        {"name": "Fair", "active": false, "generate": "board", "params": {"rows": ["?R * ?B *"]}},
+        {"name": "Mystery", "active": false, "generate": "board",
+         "params": {"rows": ["?R * ?B", "?G * ?Y"]}}]}]})");
+    std::ostringstream out, err;
+    EXPECT_FALSE(CheckContent(files.dir(), out, err));
+    EXPECT_EQ(err.str(),
+              "Session Mystery has 4 figures of a random colour; a session may have at most 3, so "
+              "that every colour draw can be proven\n");
+    EXPECT_NE(out.str().find("scenes/Level02.json: has errors\n"), std::string::npos) << out.str();
 }
 
 }  // namespace

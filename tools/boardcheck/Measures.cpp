@@ -8,22 +8,14 @@
 
 namespace ph {
 
-size_t Clearability::KeyHash::operator()(const Key& k) const {
-    uint64_t h = k.figures * 0x9E3779B97F4A7C15ull;
-    h ^= (k.colors + 0x632BE59BD9B4E019ull + (h << 6) + (h >> 2));
-    h ^= uint64_t(k.moves) * 0xC2B2AE3D27D4EB4Full;
-    return size_t(h ^ (h >> 29));
-}
-
 Clearability::Clearability(const BoardSolver& solver, size_t maxPositions)
     : solver_(solver), maxPositions_(maxPositions) {}
 
 bool Clearability::Clearable(const BoardState& s) {
     if (solver_.Won(s)) return true;
-    Key key{s.figures, s.rainbowColors, s.moves};
-    if (auto it = known_.find(key); it != known_.end()) return it->second;
+    if (auto it = known_.find(s); it != known_.end()) return it->second;
     if (exhausted_) return false;
-    if (solver_.LowerBound(s) >= BoardSolver::kDead) return known_[key] = false;
+    if (solver_.LowerBound(s) >= BoardSolver::kDead) return known_[s] = false;
     if (++expanded_ > maxPositions_) {
         exhausted_ = true;
         return false;
@@ -43,7 +35,7 @@ bool Clearability::Clearable(const BoardState& s) {
             break;
         }
     if (exhausted_) return false;  // an answer cut short is not remembered
-    return known_[key] = clearable;
+    return known_[s] = clearable;
 }
 
 std::vector<BoardSolver::Next> DistinctMoves(const BoardSolver& solver, const BoardState& s) {

@@ -50,19 +50,11 @@ class Clearability {
     size_t expanded() const { return expanded_; }
 
   private:
-    struct Key {
-        uint64_t figures, colors;
-        int moves;
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        size_t operator()(const Key& k) const;
-    };
     const BoardSolver& solver_;
     size_t maxPositions_;
     size_t expanded_ = 0;
     bool exhausted_ = false;
-    std::unordered_map<Key, bool, KeyHash> known_;
+    std::unordered_map<BoardState, bool, BoardStateHash> known_;
 };
 
 // The positions the open moves of `s` lead to, each once, in the solver's move order.
