@@ -67,7 +67,7 @@ int Autoplay(const AppWindow* window, const AppOptions& options) {
     auto* bot = go->AddComponent<AutoplayBot>();
     DontDestroyOnLoad(*go);
     for (const std::string& name : Engine::Get().sceneNames())
-        if (name.rfind("Level", 0) == 0) ++bot->levelsToWin;
+        if (name.rfind("Level", 0) == 0 || name.rfind("Passenger", 0) == 0) ++bot->levelsToWin;
     if (window) {
         bot->movePause = 0.6f;
         window->play(options);

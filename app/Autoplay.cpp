@@ -8,6 +8,7 @@
 #include "game/economy/MoneyManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/passenger/PassengerLevelManager.h"
 #include "platform/core/Application.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
@@ -40,11 +41,12 @@ std::string Names(const std::vector<std::string>& cells) {
     return s.empty() ? "nothing" : s;
 }
 
-Button* NextButton() {
+// The shown, pressable button bound to `method`.
+Button* NextButton(const char* method) {
     for (Button* b : FindObjectsOfType<Button>()) {
         if (!b->isActiveAndEnabled() || !b->interactable) continue;
         for (const EventBinding& e : b->onClick.bindings)
-            if (e.method == "BtnNext") return b;
+            if (e.method == method) return b;
     }
     return nullptr;
 }
@@ -105,7 +107,10 @@ void AutoplayBot::Update() {
              std::to_string(int(kStuckSeconds)) + " s");
         return;
     }
-    if (!board || !levels || !game) return;  // the boot scene, or a level still loading
+    if (!board || !levels || !game) {  // a passenger level, the boot scene, or a level loading
+        PlayPassengers();
+        return;
+    }
     if (game->isLevelWon)
         LevelWon(*levels, *game);
     else
@@ -273,24 +278,60 @@ bool AutoplayBot::Agrees(GridManager& board, std::string& why) const {
 }
 
 void AutoplayBot::LevelWon(LevelManager& levels, GameManager& game) {
-    const double now = Time::timeAsDouble();
     if (wonLevel_ != levels.CurrentLevel) {
         wonLevel_ = levels.CurrentLevel;
-        won_.insert(levels.CurrentLevel);
-        lastProgress_ = now;
-        waitUntil_ = now + kNextButtonWait;
-        step_ = Step::Idle;
-        if (int(won_.size()) >= levelsToWin) {
-            Say("autoplay: " + std::to_string(won_.size()) +
-                (won_.size() == 1 ? " level won, " : " levels won, ") +
-                std::to_string(totalMoves_) + " moves, " + std::to_string(Time::frameCount()) +
-                " frames");
-            Run().finished = true;
-            Run().code = 0;
-            Application::Quit();
-        }
+        CountWin(levels.CurrentLevel);
         return;
     }
+    PressNext("BtnNext", [&game] { game.BtnNext(); });
+}
+
+bool AutoplayBot::CountWin(int level) {
+    const double now = Time::timeAsDouble();
+    const bool fresh = won_.insert(level).second;
+    lastProgress_ = now;
+    waitUntil_ = now + kNextButtonWait;
+    step_ = Step::Idle;
+    if (int(won_.size()) >= levelsToWin) {
+        Say("autoplay: " + std::to_string(won_.size()) +
+            (won_.size() == 1 ? " level won, " : " levels won, ") + std::to_string(totalMoves_) +
+            " moves, " + std::to_string(Time::frameCount()) + " frames");
+        Run().finished = true;
+        Run().code = 0;
+        Application::Quit();
+    }
+    return fresh;
+}
+
+void AutoplayBot::PlayPassengers() {
+    const int scene = SceneManager::GetActiveScene().buildIndex;
+    if (scene != passengerScene_) {  // a new scene: nothing of the last one's play goes on
+        passenger_ = PassengerAutoplay();
+        passengerScene_ = scene;
+        wonLevel_ = -1;
+        step_ = Step::Idle;
+    }
+    const bool wasWon = passenger_.won();
+    const PassengerAutoplay::Report report{[this](const std::string& line) { Say(line); },
+                                           [this](const std::string& why) { Fail(why); },
+                                           [this] {
+                                               ++totalMoves_;
+                                               lastProgress_ = Time::timeAsDouble();
+                                           }};
+    if (!passenger_.Play(report) || Run().finished) return;
+    if (!passenger_.won()) return;
+    if (!wasWon) {
+        wonLevel_ = scene;
+        CountWin(scene);
+        return;
+    }
+    PressNext("NextLevel", [] {
+        if (auto* level = FindObjectOfType<PassengerLevelManager>()) level->NextLevel();
+    });
+}
+
+void AutoplayBot::PressNext(const char* method, const std::function<void()>& fallback) {
+    const double now = Time::timeAsDouble();
     if (step_ == Step::Down) {  // the next button was touched in the previous frame
         InputFeed::PointerUp(0, from_);
         step_ = Step::Idle;
@@ -298,7 +339,7 @@ void AutoplayBot::LevelWon(LevelManager& levels, GameManager& game) {
         return;
     }
     if (now < pressAfter_) return;
-    if (Button* next = NextButton()) {
+    if (Button* next = NextButton(method)) {
         if (PointOf(next->gameObject(), from_, true)) {
             InputFeed::PointerDown(0, from_);
             step_ = Step::Down;
@@ -308,7 +349,7 @@ void AutoplayBot::LevelWon(LevelManager& levels, GameManager& game) {
     if (now > waitUntil_) {
         // A level without a win panel: go on as its next button would.
         waitUntil_ = now + kNextButtonWait;
-        game.BtnNext();
+        fallback();
     }
 }
 

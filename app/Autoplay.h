@@ -1,13 +1,17 @@
 #pragma once
 // pairhop --autoplay: a bot that plays the game from the boot scene through the last level with
 // the solver's moves, made as real touches through the input path, and says how each session
-// went. It is also how we know that the solver and the game agree: after every move the board
-// must be what the solver said it would be.
+// went; after level 20 the next button leads it through the passenger levels, which it plays
+// with the passenger solver's moves (PassengerAutoplay.h). It is also how we know that the
+// solvers and the game agree: after every move the board or floor must be what the solver said
+// it would be.
+#include <functional>
 #include <iosfwd>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/PassengerAutoplay.h"
 #include "game/board/BoardSolver.h"
 #include "platform/core/Core.h"
 
@@ -21,7 +25,8 @@ class AutoplayBot : public Component {
     PH_COMPONENT(AutoplayBot)
   public:
     float movePause = 0.25f;  // seconds between one move's release and the next touch
-    int levelsToWin = 0;      // levels in the build; the run ends when each was won once
+    int levelsToWin = 0;      // levels and passenger levels in the build; the run ends when
+                              // each was won once
 
     template <class V>
     void fields(V& v) {
@@ -43,6 +48,13 @@ class AutoplayBot : public Component {
     void Say(const std::string& line);
     void PlayLevel(GridManager& board, LevelManager& levels, GameManager& game);
     void LevelWon(LevelManager& levels, GameManager& game);
+    void PlayPassengers();
+    // Counts a won level once (by its number), ends the run when every level is won; true when
+    // the level was new.
+    bool CountWin(int level);
+    // Presses the win panel's next button (bound to `method`), or after a while calls
+    // `fallback` as the button would.
+    void PressNext(const char* method, const std::function<void()>& fallback);
     void StartMove(GridManager& board);
     void CheckMove(GridManager& board);
     bool Agrees(GridManager& board, std::string& why) const;
@@ -67,6 +79,8 @@ class AutoplayBot : public Component {
     int wonLevel_ = -1;  // the level whose win the bot is leaving
     std::set<int> won_;
     int totalMoves_ = 0;
+    PassengerAutoplay passenger_;
+    int passengerScene_ = -1;  // the passenger level passenger_ plays
 };
 
 }  // namespace ph
