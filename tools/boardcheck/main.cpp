@@ -174,7 +174,8 @@ int Run(int argc, char** argv) {
 
     RegisterAllTypes();
     Log::SetEcho(false);
-    if (!Content::Open(contentDir))
+    // A testers' build, so the boards of the testers' scenes (the recording scene) are proven too.
+    if (!Content::Open(contentDir, BuildKind::Testers))
         throw BadInput("the content in " + contentDir + " has errors" + [] {
             std::string text;
             for (const auto& e : Content::errors())
