@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/PassengerAutoplay.h"
-#include "game/board/BoardSolver.h"
+#include "game/solver/BoardSolver.h"
 #include "platform/core/Core.h"
 
 namespace ph {

@@ -1,6 +1,6 @@
 #include "app/ModuleWiring.h"
 #include "app/ScenarioExtensions.h"
-#include "platform/render/Render.h"
+#include "platform/visual/Render.h"
 
 namespace ph {
 

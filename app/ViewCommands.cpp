@@ -7,10 +7,10 @@
 #include "app/ScenarioExtensions.h"
 #include "app/ScenarioTargets.h"
 #include "platform/core/Core.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/visual/Camera.h"
+#include "platform/visual/Renderer.h"
 
 namespace ph {
 namespace {

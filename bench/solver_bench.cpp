@@ -12,9 +12,9 @@
 #include <cstdlib>
 
 #include "app/RegisterAllTypes.h"
-#include "game/board/BoardSolver.h"
 #include "game/board/GridManager.h"
-#include "game/board/HintManager.h"
+#include "game/solver/BoardSolver.h"
+#include "game/solver/HintManager.h"
 #include "platform/content/Content.h"
 #include "platform/core/Core.h"
 #include "tools/boardcheck/BoardInput.h"

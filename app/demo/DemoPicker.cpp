@@ -3,7 +3,7 @@
 #include "app/demo/DemoSpinner.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
-#include "platform/render/Camera.h"
+#include "platform/visual/Camera.h"
 
 namespace ph {
 

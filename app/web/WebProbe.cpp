@@ -9,8 +9,8 @@
 #include "app/ScenarioTargets.h"
 #include "app/ScenarioValues.h"
 #include "platform/core/TypeInfo.h"
+#include "platform/gl/Gl.h"
 #include "platform/sdl/Desktop.h"
-#include "platform/sdl/Gl.h"
 
 namespace ph {
 namespace {

@@ -12,10 +12,10 @@
 
 #include "bench/pairhop/Levels.h"
 #include "platform/core/Core.h"
+#include "platform/gl/FrameRenderer.h"
+#include "platform/gl/Gl.h"
+#include "platform/gl/PassTimer.h"
 #include "platform/sdl/Desktop.h"
-#include "platform/sdl/FrameRenderer.h"
-#include "platform/sdl/Gl.h"
-#include "platform/sdl/PassTimer.h"
 
 namespace ph::bench {
 namespace {
@@ -183,8 +183,8 @@ void RegisterDesktopBenchmarks() {
         const int count = passes ? kPassFrames : kFrames;
         for (const char* family : {"VariousObjects", "Cubeman", "Button"}) {
             const std::string name = std::string("Desktop/") + family;
-            frames(benchmark::RegisterBenchmark((name + "/AtRest" + suffix).c_str(), AtRest,
-                                                family, passes),
+            frames(benchmark::RegisterBenchmark((name + "/AtRest" + suffix).c_str(), AtRest, family,
+                                                passes),
                    count);
             frames(benchmark::RegisterBenchmark((name + "/MidJump" + suffix).c_str(), MidJump,
                                                 family, passes),

@@ -4,8 +4,8 @@
 #include "game/board/GridControl.h"
 #include "game/characters/CameraShake.h"
 #include "game/sound/SoundManager.h"
-#include "platform/render/Camera.h"
-#include "platform/render/TextMesh.h"
+#include "platform/visual/Camera.h"
+#include "platform/visual/TextMesh.h"
 
 namespace ph {
 

@@ -12,8 +12,8 @@
 #include "game/characters/AppearScript.h"
 #include "game/characters/CharacterControl.h"
 #include "game/flow/GameManager.h"
-#include "platform/render/Outline.h"
-#include "platform/render/Renderer.h"
+#include "platform/visual/Outline.h"
+#include "platform/visual/Renderer.h"
 
 namespace ph {
 

@@ -5,7 +5,7 @@
 #include "game/GameTypes.h"
 #include "game/board/GroundableDic.h"
 #include "platform/core/Core.h"
-#include "platform/render/Material.h"
+#include "platform/visual/Material.h"
 
 namespace ph {
 

@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "game/board/BoardIndex.h"
-#include "game/board/BoardRules.h"
 #include "game/board/BombControl.h"
 #include "game/board/GridControl.h"
 #include "game/board/KeyControl.h"
@@ -14,33 +13,15 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/sound/SoundManager.h"
-#include "platform/input/Input.h"
-#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/render/Camera.h"
-#include "platform/render/LineRenderer.h"
+#include "platform/visual/LineRenderer.h"
 
 namespace ph {
 
 PH_DEFINE_COMPONENT(GridManager)
 
 namespace {
-template <class T>
-bool Contains(const std::vector<Ref<T>>& list, const T* item) {
-    for (const auto& r : list)
-        if (r.get() == item) return true;
-    return false;
-}
-
-// A cell may claim a figure it does not hold (hand-edited data); its highlight is then skipped.
-void Select(CharacterControl* figure) {
-    if (figure) figure->SetSelected();
-}
-void Unselect(CharacterControl* figure) {
-    if (figure) figure->SetUnSelected(false);
-}
-
 // The turn of the scissors about the vertical axis for a selection's direction, in radians: their
 // forward axis then points back towards the start cell.
 constexpr float kScissorsYaw[] = {
@@ -101,7 +82,7 @@ void GridManager::CheckNewSession(GameObject* session) {
     Grids.clear();
     CompletedSteps.clear();
     Bombs.clear();
-    StopAllRuns();  // the scissors of the replaced session never cut the new one
+    scissorsRuns_.StopAll(*this);  // the scissors of the replaced session never cut the new one
     remainingCharacterCount = 0;
     session_ = session;
     hasSession_ = true;
@@ -150,240 +131,6 @@ std::vector<Ref<GridControl>> GridManager::GetGridsLineFromDirection(GridControl
     return line ? *line : std::vector<Ref<GridControl>>{};
 }
 
-// ---- Touch selection ----------------------------------------------------------------------
-
-GridControl* GridManager::TouchRay() const {
-    Camera* cam = Camera::main();
-    if (!cam) return nullptr;
-    Ray ray = cam->ScreenPointToRay(Input::mousePosition());
-    RaycastHit hit;
-    if (!Physics::Raycast(ray, 100, GridLayers, &hit) || !hit.collider) return nullptr;
-    return hit.collider->GetComponent<GridControl>();
-}
-
-CharacterControl* GridManager::FigureOf(GridControl& cell) const {
-    GameObject* figure = cell.currentCharacter.get();
-    return figure ? figure->GetComponent<CharacterControl>() : nullptr;
-}
-
-void GridManager::TapFeedback() {
-    SoundManager& sound = *SoundManager::instance;
-    sound.PlayVibration_Light();
-    sound.PlaySingle(sound.audio_tap);
-}
-
-void GridManager::PointLineAt(GridControl& cell) {
-    drawLinePos = cell.transform().position() + drawLineOffset;
-    if (!currentLine) return;
-    currentLine->SetPosition(1, drawLinePos);
-    currentLine->gameObject().SetActive(true);
-}
-
-void GridManager::DropLine() {
-    if (withTouchLine && currentLine) {
-        Destroy(&currentLine->gameObject());
-        currentLine = nullptr;
-    }
-}
-
-void GridManager::ResetSelection() {
-    if (startGrid) Unselect(FigureOf(*startGrid));
-    TouchStartOver();
-    DropLine();
-}
-
-void GridManager::AbandonSelection() {
-    for (const auto& cell : selectedGrids) {
-        if (!cell) continue;
-        CharacterControl* figure = FigureOf(*cell);
-        // A figure already cut away only loses its highlight: it stands up again when undo
-        // brings it back.
-        if (figure) figure->SetUnSelected(!cell->withCharacter);
-    }
-    TouchStartOver();
-    DropLine();
-}
-
-bool GridManager::SelectionStillStands() const {
-    if (!startGrid || !Contains(Grids, startGrid.get())) return false;
-    for (const auto& cell : selectedGrids)
-        if (!cell || !cell->withCharacter) return false;
-    return true;
-}
-
-void GridManager::CrashReaction(GridControl& target) {
-    GetNewDirection(startGrid.get(), &target);
-    CharacterControl* figure = FigureOf(*startGrid);
-    GameObject* targetFigure = target.currentCharacter.get();
-    if (!figure || !targetFigure) return;
-    figure->StopAllCoroutines();
-    if (characterType == CharacterType::Cubeman) {
-        Vector3 tarPos = targetFigure->transform().position();
-        figure->StartCoroutine(
-            figure->CrashCoro(tarPos, currentMovingDirection, gameManager->movingSpeed));
-    } else {
-        figure->StartCoroutine(figure->IncorrectReactionCoro());
-    }
-}
-
-void GridManager::TouchStartOver() {
-    if (withPossibleGridsTips && startGrid) startGrid->SetPossibleModeOff();
-    selectedGrids.clear();
-    startGrid = nullptr;
-    isSelectedFirstGrid = false;
-}
-
-void GridManager::GetNewDirection(GridControl* gridControl, GridControl* targetControl) {
-    for (GridDirection d : kLineSearchOrder) {
-        if (Contains(*gridControl->LineFor(d), targetControl)) {
-            currentMovingDirection = d;
-            return;
-        }
-    }
-}
-
-namespace {
-// The live cells as the shared line walk sees them.
-struct LiveBoard {
-    using Cell = GridControl*;
-    static constexpr Cell kNone = nullptr;
-    static Cell next(Cell c, GridDirection d) { return c->LinkFor(d)->get(); }
-    static bool stone(Cell c) { return c->withStone; }
-    static bool caged(Cell c) { return c->withCage; }
-    static bool figure(Cell c) { return c->withCharacter; }
-    static bool rainbow(Cell c) { return c->isRainbow; }
-    static CharacterColor color(Cell c) { return c->characterColor; }
-    static void setColor(Cell c, CharacterColor color) { c->characterColor = color; }
-};
-}  // namespace
-
-void GridManager::CheckPossibleGroup(GridControl* touchingGrid) {
-    LiveBoard live;
-    std::vector<GridControl*> walk{startGrid.get()};
-    WalkLine(live, walk, currentMovingDirection, touchingGrid);
-    selectedGrids.assign(walk.begin(), walk.end());
-}
-
-void GridManager::TouchBegin() {
-    GridControl* t = TouchRay();
-    if (!t || !t->withCharacter || t->withCage) return;
-    startGrid = t;
-    isSelectedFirstGrid = true;
-    selectedGrids.emplace_back(t);
-    Select(FigureOf(*t));
-    if (withPossibleGridsTips) startGrid->SetPossibleModeOn();
-    TapFeedback();
-    if (withTouchLine) {
-        currentLine = Instantiate(*lineRenderer, &transform());
-        drawLinePos = t->transform().position() + drawLineOffset;
-        currentLine->SetPosition(0, drawLinePos);
-    }
-}
-
-void GridManager::SecondTap() {
-    GridControl* t = TouchRay();
-    if (!t) {
-        ResetSelection();
-        TapFeedback();
-        return;
-    }
-    if (selectedGrids.size() != 1) return;
-    if (t == startGrid.get() || !t->withCharacter) {
-        ResetSelection();
-        TapFeedback();
-        return;
-    }
-    if (!Contains(startGrid->groupableGrids, t) || t->withCage) {
-        if (withCrashReaction && Contains(startGrid->nearByGrids, t)) CrashReaction(*t);
-        ResetSelection();
-        return;
-    }
-    if (Contains(startGrid->nearByGrids, t)) {
-        if (characterType != CharacterType::Cubeman) GetNewDirection(startGrid.get(), t);
-        selectedGrids.emplace_back(t);
-        Select(FigureOf(*t));
-        TapFeedback();
-        if (withTouchLine) PointLineAt(*t);
-        return;
-    }
-    GetNewDirection(startGrid.get(), t);
-    CheckPossibleGroup(t);
-    if (selectedGrids.size() == 1) {
-        ResetSelection();
-    } else {
-        for (size_t i = 0; i < selectedGrids.size(); ++i)
-            Select(FigureOf(*selectedGrids[i]));
-        if (withTouchLine) PointLineAt(*t);
-    }
-    TapFeedback();
-}
-
-void GridManager::Drag() {
-    GridControl* t = TouchRay();
-    if (!t) return;
-    if (t == startGrid.get() && selectedGrids.back().get() != t) {
-        for (size_t i = 1; i < selectedGrids.size(); ++i)
-            Unselect(FigureOf(*selectedGrids[i]));
-        selectedGrids.resize(1);
-        TapFeedback();
-        if (withTouchLine && currentLine) currentLine->gameObject().SetActive(false);
-        return;
-    }
-    if (!t->withCharacter || !Contains(startGrid->groupableGrids, t) ||
-        selectedGrids.back().get() == t)
-        return;
-    std::vector<Ref<GridControl>> before = selectedGrids;
-    selectedGrids.resize(1);
-    GetNewDirection(startGrid.get(), t);
-    CheckPossibleGroup(t);
-    for (const auto& cell : before)
-        if (!Contains(selectedGrids, cell.get())) Unselect(FigureOf(*cell));
-    for (size_t i = 0; i < selectedGrids.size(); ++i)
-        Select(FigureOf(*selectedGrids[i]));
-    TapFeedback();
-    if (withTouchLine) PointLineAt(*t);
-}
-
-void GridManager::Release() {
-    if (selectedGrids.size() >= 2) {
-        GroupedAction();
-        if (withTouchLine) {
-            if (currentLine) Destroy(&currentLine->gameObject(), lineDisappearTime);
-            currentLine = nullptr;
-        }
-        return;
-    }
-    if (!withCrashReaction) return;
-    GridControl* t = TouchRay();
-    GridControl* s = startGrid.get();
-    if (!t || !t->withCharacter || t == s || t->isRainbow || s->isRainbow) return;
-    if (t->characterColor == s->characterColor && Contains(s->groupableGrids, t)) return;
-    if (!Contains(s->nearByGrids, t)) return;
-    Unselect(FigureOf(*s));
-    CrashReaction(*t);
-    TouchStartOver();
-    DropLine();
-}
-
-void GridManager::Update() {
-    if (!isGameStarted || isInExecution) return;
-    // A selection that lost its ground can never go on, and it ends quietly: its session was
-    // replaced (a restart or a skip while the finger was down or a lone start waited for a
-    // second tap: its cells slide away and die, and a move made of them would leave dead cells
-    // in the undo history), or on a button board the scissors of an earlier move reached one of
-    // its figures while the finger was down (a move of it would count that figure twice).
-    if (isSelectedFirstGrid && !SelectionStillStands()) AbandonSelection();
-    if (!isSelectedFirstGrid) {
-        if (Input::GetMouseButtonDown(0)) TouchBegin();
-    } else if (Input::GetMouseButtonDown(0)) {
-        SecondTap();
-    } else if (Input::GetMouseButton(0)) {
-        Drag();
-    } else if (Input::GetMouseButtonUp(0)) {
-        Release();
-    }
-}
-
 // ---- Group resolution ---------------------------------------------------------------------
 
 bool GridManager::SelectionHoldsItsFigures() {
@@ -403,15 +150,7 @@ bool GridManager::SelectionHoldsItsFigures() {
 // its count is given back before the new move takes it, so every figure is counted, recorded
 // and cut once, and undoing either move restores exactly what that move took.
 void GridManager::TakeOverFromEarlierScissors() {
-    for (const auto& cell : selectedGrids) {
-        for (ScissorsRun& run : scissorsRuns_) {
-            auto at = std::find(run.pending.begin(), run.pending.end(), cell);
-            if (at == run.pending.end()) continue;
-            run.pending.erase(at);
-            if (run.entry < CompletedSteps.size()) std::erase(CompletedSteps[run.entry], cell);
-            ++remainingCharacterCount;
-        }
-    }
+    remainingCharacterCount += scissorsRuns_.TakeOver(selectedGrids, CompletedSteps);
 }
 
 void GridManager::GroupedAction() {
@@ -489,11 +228,10 @@ void GridManager::SendScissors() {
     for (const auto& cell : selectedGrids)
         if (cell->isRainbow) FigureIn(*cell).characterColor = currenstColor;
     // The run is known before its first step, which sets out for the first cell at once.
-    scissorsRuns_.push_back({CompletedSteps.size() - 1, {}, scissors, selectedGrids});
+    scissorsRuns_.Add(CompletedSteps.size() - 1, scissors, selectedGrids);
     RoutineHandle run = StartCoroutine(
         ScissorsMoveFromTo(scissors->GetComponent<Scissors>(), 6, std::move(gridControls)));
-    for (ScissorsRun& r : scissorsRuns_)
-        if (r.scissors.get() == scissors) r.routine = run;
+    scissorsRuns_.SetRoutine(scissors, run);
 }
 
 // The scissors' glide: place, wait a physics step, advance while t <= 1.
@@ -514,48 +252,18 @@ Routine GridManager::GlideTo(Ref<Transform> t, Vector3 target, float speed) {
     }
 }
 
-bool GridManager::SetOutFor(const Scissors* scissors, const GridControl* cell) {
-    for (ScissorsRun& run : scissorsRuns_) {
-        if (run.scissors.get() != &scissors->gameObject()) continue;
-        auto at = std::find(run.pending.begin(), run.pending.end(), cell);
-        if (at == run.pending.end()) return false;
-        run.pending.erase(at);
-        return true;
-    }
-    return true;
-}
-
-bool GridManager::HasCellsLeft(const Scissors* scissors) const {
-    for (const ScissorsRun& run : scissorsRuns_)
-        if (run.scissors.get() == &scissors->gameObject()) return !run.pending.empty();
-    return false;
-}
-
-void GridManager::StopRun(ScissorsRun& run) {
-    StopCoroutine(run.routine);
-    if (run.scissors) Destroy(run.scissors.get());
-}
-
-void GridManager::StopAllRuns() {
-    for (ScissorsRun& run : scissorsRuns_)
-        StopRun(run);
-    scissorsRuns_.clear();
-}
-
 // Everything the run touches after a wait is held by handle: when the session (or the scissors)
 // is gone by then, the run ends quietly and takes its scissors with it.
 Routine GridManager::ScissorsMoveFromTo(Ref<Scissors> scissors, float speed,
                                         std::vector<Ref<GridControl>> gridControls) {
     auto endRun = [this, &scissors] {
-        std::erase_if(scissorsRuns_, [&](const ScissorsRun& run) {
-            return !run.scissors || run.scissors.get() == &scissors->gameObject();
-        });
+        scissorsRuns_.Finish(&scissors->gameObject());
         Destroy(&scissors->gameObject());
     };
     for (size_t i = 0; i < gridControls.size(); ++i) {
         Ref<GridControl> cellRef = gridControls[i];
         if (!scissors) co_return;
-        if (!cellRef || !SetOutFor(scissors.get(), cellRef.get())) continue;
+        if (!cellRef || !scissorsRuns_.SetOutFor(&scissors->gameObject(), cellRef.get())) continue;
         GridControl& cell = *cellRef;
         Ref<CharacterControl> figure = FigureOf(cell);
         if (!figure) continue;
@@ -593,7 +301,8 @@ Routine GridManager::ScissorsMoveFromTo(Ref<Scissors> scissors, float speed,
         figure->gameObject().SetActive(false);
 
         // The last cell this run still owns: a later one may have gone to a newer move.
-        bool last = i + 1 == gridControls.size() || !HasCellsLeft(scissors.get());
+        bool last =
+            i + 1 == gridControls.size() || !scissorsRuns_.HasCellsLeft(&scissors->gameObject());
         if (last) {
             Vector3 f2 = scissors->transform().forward();
             Vector3 exit(c.x - 5 * f2.x, scissors->transform().position().y, c.z - 5 * f2.z);
@@ -608,8 +317,7 @@ Routine GridManager::ScissorsMoveFromTo(Ref<Scissors> scissors, float speed,
 void GridManager::CheckGameWin() {
     if (!isGameStarted || remainingCharacterCount > 0) return;
     CompletedSteps.clear();
-    for (ScissorsRun& run : scissorsRuns_)
-        run.entry = kNoEntry;  // runs still leaving belong to no undo entry now
+    scissorsRuns_.ForgetEntries();  // runs still leaving belong to no undo entry now
     gameManager->CurrentSessionComplete();
     isGameStarted = false;
 }
@@ -626,23 +334,13 @@ void GridManager::Back() {
     while (!CompletedSteps.empty() && !CompletedSteps.back().empty() &&
            std::none_of(CompletedSteps.back().begin(), CompletedSteps.back().end(),
                         [](const Ref<GridControl>& cell) { return bool(cell); })) {
-        const size_t dead = CompletedSteps.size() - 1;
-        std::erase_if(scissorsRuns_, [&](ScissorsRun& run) {
-            if (run.entry != dead) return false;
-            StopRun(run);
-            return true;
-        });
+        scissorsRuns_.StopEntry(CompletedSteps.size() - 1, *this);
         CompletedSteps.pop_back();
     }
     if (CompletedSteps.empty()) return;
 
-    const size_t entry = CompletedSteps.size() - 1;
     // Scissors still cutting this move stop first, so no restored figure is cut again.
-    std::erase_if(scissorsRuns_, [&](ScissorsRun& run) {
-        if (run.entry != entry) return false;
-        StopRun(run);
-        return true;
-    });
+    scissorsRuns_.StopEntry(CompletedSteps.size() - 1, *this);
     std::vector<Ref<GridControl>> e = CompletedSteps.back();
     CompletedSteps.pop_back();
     for (const auto& cell : e) {

@@ -3,8 +3,9 @@
 #include <vector>
 
 #include "game/GameTypes.h"
+#include "game/board/ScissorsLedger.h"
 #include "platform/core/Core.h"
-#include "platform/render/Material.h"
+#include "platform/visual/Material.h"
 
 namespace ph {
 
@@ -17,7 +18,7 @@ class LineRenderer;
 class CharacterControl;
 
 // The board controller: the cells of the session being played, its counters, the touch
-// selection, the group resolution and win test, and the undo history.
+// selection (GridManagerSelection.cpp), the group resolution and win test, and the undo history.
 class GridManager : public Component {
     PH_COMPONENT(GridManager)
   public:
@@ -171,31 +172,14 @@ class GridManager : public Component {
     bool SelectionHoldsItsFigures();
     Routine GlideTo(Ref<Transform> moved, Vector3 target, float speed);
 
-    // A scissors run still cutting the group of one undo entry: the entry's index (or
-    // kNoEntry once the history is gone), the routine, its scissors and the cells it has not
-    // set out for yet, in order.
-    static constexpr size_t kNoEntry = static_cast<size_t>(-1);
     // The session last taken over: only its cells hand their bombs to the board.
     Ref<GameObject> session_;
     bool hasSession_ = false;
-    struct ScissorsRun {
-        size_t entry = kNoEntry;
-        RoutineHandle routine;
-        Ref<GameObject> scissors;
-        std::vector<Ref<GridControl>> pending;
-    };
     // Takes the selection's figures away from earlier runs that have not reached them yet, so
     // each figure is counted, recorded and cut by one move only.
     void TakeOverFromEarlierScissors();
-    // True when the run of these scissors still owns `cell` (no run: it owns every cell); the
-    // cell is then no longer pending.
-    bool SetOutFor(const Scissors* scissors, const GridControl* cell);
-    // True when the run of these scissors has a cell left to cut.
-    bool HasCellsLeft(const Scissors* scissors) const;
-    // Stops a run and takes its scissors off the board.
-    void StopRun(ScissorsRun& run);
-    void StopAllRuns();
-    std::vector<ScissorsRun> scissorsRuns_;
+    // The scissors runs still cutting: which owns which figures, for which undo entry.
+    ScissorsLedger scissorsRuns_;
 };
 
 }  // namespace ph

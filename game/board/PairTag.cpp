@@ -1,6 +1,6 @@
 #include "game/board/PairTag.h"
 
-#include "platform/render/Renderer.h"
+#include "platform/visual/Renderer.h"
 
 namespace ph {
 

@@ -1,6 +1,6 @@
 #include "game/board/Scissors.h"
 
-#include "platform/render/Animator.h"
+#include "platform/visual/Animator.h"
 
 namespace ph {
 

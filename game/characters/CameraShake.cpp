@@ -1,6 +1,6 @@
 #include "game/characters/CameraShake.h"
 
-#include "platform/render/Camera.h"
+#include "platform/visual/Camera.h"
 
 namespace ph {
 

@@ -8,12 +8,12 @@
 #include "game/characters/AppearScript.h"
 #include "game/flow/GameManager.h"
 #include "game/sound/SoundManager.h"
-#include "platform/render/Animator.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/Outline.h"
-#include "platform/render/ParticleSystem.h"
-#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/visual/Animator.h"
+#include "platform/visual/MeshFilter.h"
+#include "platform/visual/MeshRenderer.h"
+#include "platform/visual/Outline.h"
+#include "platform/visual/ParticleSystem.h"
+#include "platform/visual/SkinnedMeshRenderer.h"
 
 namespace ph {
 

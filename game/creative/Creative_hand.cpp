@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/input/Input.h"
-#include "platform/render/Animator.h"
-#include "platform/render/Camera.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/visual/Animator.h"
+#include "platform/visual/Camera.h"
+#include "platform/visual/ParticleSystem.h"
 
 namespace ph {
 

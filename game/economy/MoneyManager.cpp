@@ -2,12 +2,12 @@
 
 #include "game/economy/Currency.h"
 #include "game/flow/DataManager.h"
-#include "platform/render/Camera.h"
 #include "platform/services/NumberText.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/visual/Camera.h"
 
 namespace ph {
 

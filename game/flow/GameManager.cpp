@@ -12,9 +12,9 @@
 #include "game/sound/SoundManager.h"
 #include "game/ui/LevelSesssionUIControl.h"
 #include "platform/input/Input.h"
-#include "platform/render/Animation.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/visual/Animation.h"
+#include "platform/visual/ParticleSystem.h"
 
 namespace ph {
 

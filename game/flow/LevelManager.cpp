@@ -4,7 +4,7 @@
 #include "game/board/GridManager.h"
 #include "game/flow/DataManager.h"
 #include "game/flow/GameManager.h"
-#include "platform/render/Camera.h"
+#include "platform/visual/Camera.h"
 
 namespace ph {
 

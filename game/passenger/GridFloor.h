@@ -2,8 +2,8 @@
 #include <memory>
 
 #include "platform/core/Core.h"
-#include "platform/render/Material.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/visual/Material.h"
+#include "platform/visual/MeshRenderer.h"
 
 namespace ph {
 

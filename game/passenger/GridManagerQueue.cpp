@@ -8,7 +8,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "platform/render/Camera.h"
+#include "platform/visual/Camera.h"
 
 namespace ph {
 

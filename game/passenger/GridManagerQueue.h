@@ -4,7 +4,7 @@
 
 #include "game/GameTypes.h"
 #include "platform/core/Core.h"
-#include "platform/render/Material.h"
+#include "platform/visual/Material.h"
 
 namespace ph {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/core/Core.h"
-#include "platform/render/Animation.h"
+#include "platform/visual/Animation.h"
 
 namespace ph {
 

@@ -4,7 +4,7 @@
 #include "game/GameTypes.h"
 #include "game/passenger/GridManagerQueue.h"
 #include "platform/core/Core.h"
-#include "platform/render/Animator.h"
+#include "platform/visual/Animator.h"
 
 namespace ph {
 

@@ -6,7 +6,7 @@
 #include "game/passenger/PassengerControl.h"
 #include "game/passenger/PassengerRules.h"
 #include "game/passenger/SortPoint.h"
-#include "platform/render/Animator.h"
+#include "platform/visual/Animator.h"
 
 namespace ph {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/render/Mesh.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/visual/Mesh.h"
+#include "platform/visual/MeshFilter.h"
+#include "platform/visual/MeshRenderer.h"
 
 namespace ph {
 

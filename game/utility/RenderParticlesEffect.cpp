@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/render/Camera.h"
-#include "platform/render/RenderTexture.h"
 #include "platform/ui/RawImage.h"
+#include "platform/visual/Camera.h"
+#include "platform/visual/RenderTexture.h"
 
 namespace ph {
 

@@ -13,12 +13,13 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
+#include "platform/gl/FrameRenderer.h"
 #include "platform/sdl/AudioDevice.h"
 #include "platform/sdl/ControllerRumble.h"
 #include "platform/sdl/DesktopInput.h"
 #include "platform/sdl/FramePacer.h"
-#include "platform/sdl/FrameRenderer.h"
 #include "platform/sdl/Screenshot.h"
+#include "platform/sdl/TtfRasterizer.h"
 
 namespace ph {
 namespace {
@@ -186,7 +187,7 @@ bool Desktop::Open(const DesktopOptions& options, std::string& error) {
     state->options = options;
     if (!state->window.Open(options.window, error)) return false;
     state->renderer = std::make_unique<FrameRenderer>();
-    if (!state->renderer->Init(error)) {
+    if (!state->renderer->Init(std::make_unique<TtfRasterizer>(), error)) {
         state->renderer.reset();
         return false;
     }

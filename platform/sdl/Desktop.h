@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/sdl/ColorVision.h"
+#include "platform/gl/ColorVision.h"
 #include "platform/sdl/GlWindow.h"
 #include "platform/sdl/Letterbox.h"
 

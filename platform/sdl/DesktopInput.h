@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "platform/sdl/PixelRect.h"
+#include "platform/gl/PixelRect.h"
 
 union SDL_Event;
 

@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include "platform/sdl/Gl.h"
+#include "platform/gl/GlContext.h"
 
 namespace ph {
 namespace {
@@ -56,14 +56,10 @@ bool GlWindow::Open(const WindowSettings& settings, std::string& error) {
         Close();
         return false;
     }
-#ifndef PH_GLES  // the browser's functions need no loading
-    int version = gladLoadGL(reinterpret_cast<GLADloadfunc>(SDL_GL_GetProcAddress));
-    if (GLAD_VERSION_MAJOR(version) * 10 + GLAD_VERSION_MINOR(version) < 33) {
-        error = "the OpenGL driver offers no 3.3 core functions";
+    if (!LoadGlFunctions(SDL_GL_GetProcAddress, error)) {
         Close();
         return false;
     }
-#endif
     SetVsync(settings.vsync);
     return true;
 }
@@ -134,9 +130,7 @@ bool GlWindow::minimized() const {
 }
 
 std::string GlWindow::rendererName() const {
-    if (!context_) return "";
-    const GLubyte* name = glGetString(GL_RENDERER);
-    return name ? reinterpret_cast<const char*>(name) : "";
+    return context_ ? GlRendererName() : "";
 }
 
 }  // namespace ph

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/core/Math.h"
-#include "platform/sdl/PixelRect.h"
+#include "platform/gl/PixelRect.h"
 
 namespace ph {
 

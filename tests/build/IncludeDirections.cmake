@@ -1,10 +1,12 @@
 # cmake -DROOT=<source folder> -P IncludeDirections.cmake
 # Fails, naming each file and include, when a source includes against the layering:
 #   platform/ never includes game/ or app/;
-#   game/ never includes platform/sdl/ or app/;
-#   app/ outside app/desktop/ and app/web/ never includes platform/sdl/ (ph_app builds without
-#   the window);
-#   platform/<m>/ includes only platform/<m>/ and the engine modules its ph_module() declares.
+#   game/ never includes platform/gl/, platform/sdl/ or app/;
+#   app/ outside app/desktop/ and app/web/ never includes platform/gl/ or platform/sdl/ (ph_app
+#   builds without the window);
+#   platform/<m>/ includes only platform/<m>/ and the engine modules its ph_module() declares;
+#   platform/gl/ (the renderer) includes no SDL header, and platform/sdl/ (the window) no GL
+#   header: it draws nothing, the renderer does.
 cmake_minimum_required(VERSION 3.25)
 if(NOT ROOT)
   message(FATAL_ERROR "usage: cmake -DROOT=<source folder> -P IncludeDirections.cmake")
@@ -53,10 +55,27 @@ endfunction()
 file(GLOB_RECURSE _platform ${ROOT}/platform/*.h ${ROOT}/platform/*.cpp)
 check_includes("${_platform}" "^(game|app)/" "the engine knows no game")
 file(GLOB_RECURSE _game ${ROOT}/game/*.h ${ROOT}/game/*.cpp)
-check_includes("${_game}" "^(platform/sdl|app)/" "game code runs headless")
+check_includes("${_game}" "^(platform/gl|platform/sdl|app)/" "game code runs headless")
 file(GLOB_RECURSE _app ${ROOT}/app/*.h ${ROOT}/app/*.cpp)
 list(FILTER _app EXCLUDE REGEX "/app/(desktop|web)/")
-check_includes("${_app}" "^platform/sdl/" "only app/desktop and the page in app/web link the window")
+check_includes("${_app}" "^platform/(gl|sdl)/"
+               "only app/desktop and the page in app/web link the window and the renderer")
+file(GLOB_RECURSE _gl ${ROOT}/platform/gl/*.h ${ROOT}/platform/gl/*.cpp)
+if(NOT _gl)
+  message(FATAL_ERROR "no renderer sources below ${ROOT}/platform/gl")
+endif()
+check_includes("${_gl}" "^SDL" "the renderer is handed its context: only platform/sdl uses SDL")
+file(GLOB_RECURSE _sdl ${ROOT}/platform/sdl/*.h ${ROOT}/platform/sdl/*.cpp)
+check_includes("${_sdl}" "^(platform/gl/Gl\\.h|glad/|GLES[0-9]*/|GL/|SDL_opengl)"
+               "the window draws nothing: GL calls belong to platform/gl")
+# Nor does it call GL through a header of the renderer that includes GL.
+foreach(_f ${_sdl})
+  file(STRINGS ${_f} _calls REGEX "(^|[^A-Za-z0-9_])gl[A-Z][A-Za-z0-9]*[ \t]*\\(")
+  if(_calls)
+    file(RELATIVE_PATH _rel ${ROOT} ${_f})
+    list(APPEND _faults "${_rel}: calls GL (the window draws nothing: GL calls belong to platform/gl)")
+  endif()
+endforeach()
 
 foreach(_m ${_modules})
   file(GLOB_RECURSE _files ${ROOT}/platform/${_m}/*.h ${ROOT}/platform/${_m}/*.cpp)

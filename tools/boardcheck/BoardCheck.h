@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/board/BoardSolver.h"
+#include "game/solver/BoardSolver.h"
 
 namespace ph {
 

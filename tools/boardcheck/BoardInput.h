@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/board/RuleBoard.h"
+#include "game/solver/RuleBoard.h"
 
 namespace ph {
 

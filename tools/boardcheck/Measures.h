@@ -15,7 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "game/board/BoardSolver.h"
+#include "game/solver/BoardSolver.h"
 
 namespace ph {
 

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "platform/render/Camera.h"
+#include "platform/visual/Camera.h"
 #include "tests/game/LevelFixture.h"
 
 namespace ph::test {

@@ -7,11 +7,11 @@
 #include "game/board/BombControl.h"
 #include "game/board/GridControl.h"
 #include "game/flow/GameManager.h"
-#include "platform/render/Animator.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/Outline.h"
-#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/visual/Animator.h"
+#include "platform/visual/MeshFilter.h"
+#include "platform/visual/MeshRenderer.h"
+#include "platform/visual/Outline.h"
+#include "platform/visual/SkinnedMeshRenderer.h"
 #include "tests/game/LevelFixture.h"
 
 namespace ph::test {

@@ -9,8 +9,8 @@
 #include "game/board/GridManager.h"
 #include "game/characters/CharacterControl.h"
 #include "game/flow/GameManager.h"
-#include "platform/render/Animator.h"
 #include "platform/services/Haptics.h"
+#include "platform/visual/Animator.h"
 #include "tests/game/LevelFixture.h"
 
 namespace ph::test {

@@ -4,9 +4,9 @@
 // its move routine jumps to the target when given no time.
 #include "game/creative/Creative_hand.h"
 #include "platform/input/Input.h"
-#include "platform/render/Animator.h"
-#include "platform/render/Camera.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/visual/Animator.h"
+#include "platform/visual/Camera.h"
+#include "platform/visual/ParticleSystem.h"
 #include "tests/game/LevelFixture.h"
 
 namespace ph::test {

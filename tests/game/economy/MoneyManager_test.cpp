@@ -5,10 +5,10 @@
 #include "game/flow/DataManager.h"
 #include "game/flow/GameManager.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/visual/Camera.h"
 #include "tests/game/LevelFixture.h"
 
 namespace ph::test {

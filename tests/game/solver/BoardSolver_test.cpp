@@ -1,4 +1,4 @@
-#include "game/board/BoardSolver.h"
+#include "game/solver/BoardSolver.h"
 
 #include <gtest/gtest.h>
 

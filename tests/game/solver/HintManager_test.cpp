@@ -1,8 +1,8 @@
-#include "game/board/HintManager.h"
+#include "game/solver/HintManager.h"
 
-#include "game/board/BoardSolver.h"
 #include "game/board/GridControl.h"
 #include "game/board/GridManager.h"
+#include "game/solver/BoardSolver.h"
 #include "tests/game/LevelFixture.h"
 
 namespace ph::test {

@@ -1,7 +1,7 @@
-#include "game/board/RuleBoard.h"
+#include "game/solver/RuleBoard.h"
 
-#include "game/board/BoardSolver.h"
 #include "game/board/GridManager.h"
+#include "game/solver/BoardSolver.h"
 #include "tests/game/LevelFixture.h"
 
 namespace ph::test {

@@ -5,12 +5,12 @@
 #include "game/utility/RenderParticlesEffect.h"
 #include "game/utility/SwipeDetector.h"
 #include "platform/input/Input.h"
-#include "platform/render/Camera.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/Primitives.h"
-#include "platform/render/RenderTexture.h"
 #include "platform/ui/RawImage.h"
+#include "platform/visual/Camera.h"
+#include "platform/visual/MeshFilter.h"
+#include "platform/visual/MeshRenderer.h"
+#include "platform/visual/Primitives.h"
+#include "platform/visual/RenderTexture.h"
 #include "tests/game/LevelFixture.h"
 
 namespace ph::test {

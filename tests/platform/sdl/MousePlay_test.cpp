@@ -3,10 +3,10 @@
 // first level.
 #include <SDL.h>
 
-#include "PixelTest.h"
 #include "app/Scenario.h"
 #include "app/desktop/GameKeys.h"
 #include "platform/sdl/Desktop.h"
+#include "tests/platform/gl/PixelTest.h"
 
 namespace ph::test {
 namespace {

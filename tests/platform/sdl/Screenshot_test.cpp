@@ -3,10 +3,10 @@
 
 #include <filesystem>
 
-#include "BoardScene.h"
-#include "PixelTest.h"
 #include "platform/sdl/Desktop.h"
 #include "platform/sdl/Screenshot.h"
+#include "tests/platform/gl/BoardScene.h"
+#include "tests/platform/gl/PixelTest.h"
 
 namespace ph::test {
 namespace {

@@ -1,7 +1,0 @@
-#include "platform/render/Outline.h"
-
-namespace ph {
-
-PH_DEFINE_COMPONENT(Outline)
-
-}  // namespace ph

@@ -1,0 +1,18 @@
+#include "platform/visual/Font.h"
+
+namespace ph {
+
+std::shared_ptr<Asset> Font::Load(const std::string& name, const Json& definition,
+                                  LoadContext& ctx) {
+    size_t errorsBefore = ctx.errors().size();
+    auto font = std::make_shared<Font>();
+    LoadFields(definition, *font, ctx, "font");
+    if (font->file.empty()) ctx.ErrorAt("file", "a font needs a file name");
+    if (font->size < 1 || font->size > kMaxFontSize)
+        ctx.ErrorAt("size", "must be from 1 to " + std::to_string(kMaxFontSize));
+    if (ctx.errors().size() != errorsBefore) return nullptr;
+    font->name = name;
+    return font;
+}
+
+}  // namespace ph
