@@ -13,7 +13,7 @@
 #include "platform/sdl/Screenshot.h"
 
 #ifdef PAIRHOP_QUIET_LEAKS
-// See tests/sdl.cmake: the GL driver's own leftovers, not ours.
+// See tests/CMakeLists.txt: the GL driver's own leftovers, not ours.
 extern "C" const char* __lsan_default_options() {
     return "detect_leaks=0";
 }
