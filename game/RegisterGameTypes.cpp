@@ -27,6 +27,8 @@
 #include "game/flow/Landing.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/SceneFallback.h"
+#include "game/home/HomeMap.h"
+#include "game/home/HomeMapNode.h"
 #include "game/passenger/FloorGenerator.h"
 #include "game/passenger/GridFloor.h"
 #include "game/passenger/GridManagerQueue.h"
@@ -89,6 +91,8 @@ void RegisterGameTypes() {
     TypeRegistry::Register<GameOverPanelControl>();
     TypeRegistry::Register<LivesHudControl>();
     TypeRegistry::Register<LeaveQuestion>();
+    TypeRegistry::Register<HomeMap>();
+    TypeRegistry::Register<HomeMapNode>();
     TypeRegistry::Register<UIBoune>();
     TypeRegistry::Register<UIAppearScript>();
     RegisterBoardGenerator();

@@ -7,6 +7,7 @@
 #include "game/economy/LivesManager.h"
 #include "game/economy/MoneyManager.h"
 #include "game/flow/DataManager.h"
+#include "game/flow/HomeProgress.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/SceneRing.h"
 #include "game/sound/SoundManager.h"
@@ -23,6 +24,7 @@ PH_DEFINE_COMPONENT(GameManager)
 void GameManager::Awake() {
     gridManager = FindObjectOfType<GridManager>();
     if (!isInHomeScene) levelManager = FindObjectOfType<LevelManager>();
+    if (!isInHomeScene) HomeProgress::CheckHomeSceneIndex(HomeSceneIndex, "GameManager");
     moneyManager = GetComponent<MoneyManager>();
     PrepareCharacters();
 }
@@ -89,6 +91,7 @@ void GameManager::GameFinish(bool /*ReachFinal*/) {
     isLevelWon = true;
     gridManager->isGameStarted = false;
     DataManager::instance->LevelCompleted();
+    HomeProgress::LevelWon(SceneManager::GetActiveScene().buildIndex);
     moneyManager->LevelPassedSave();
     Invoke("ShowWinPanel", 1.0f);
 }

@@ -1,5 +1,6 @@
 #include "game/passenger/PassengerLevelManager.h"
 
+#include "game/flow/HomeProgress.h"
 #include "game/flow/SceneRing.h"
 #include "game/passenger/GridManagerQueue.h"
 #include "game/passenger/PassengerManager.h"
@@ -13,6 +14,7 @@ void PassengerLevelManager::Awake() {
     if (!passengerManager) passengerManager = FindObjectOfType<::ph::PassengerManager>();
     if (!gridManager) gridManager = FindObjectOfType<GridManagerQueue>();
     if (winPanel) winPanel->SetActive(false);
+    HomeProgress::CheckHomeSceneIndex(HomeSceneIndex, "PassengerLevelManager");
 }
 
 void PassengerLevelManager::Update() {
@@ -20,6 +22,7 @@ void PassengerLevelManager::Update() {
     for (const Ref<GameObject>& passenger : passengerManager->InGamePassenger)
         if (passenger) return;
     isLevelWon = true;
+    HomeProgress::PassengerLevelWon(SceneManager::GetActiveScene().name);
     if (gridManager) gridManager->isGameStarted = false;
     if (SoundManager::instance) SoundManager::instance->PlayWin_1Sound();
     Invoke("ShowWinPanel", winPanelDelay);

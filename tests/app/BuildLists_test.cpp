@@ -4,10 +4,6 @@
 // nothing to open; a hub scene is reached by its number (the home button), never by next.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "app/GameOperations.h"
 #include "app/Scenario.h"
 #include "platform/content/Content.h"
@@ -15,8 +11,6 @@
 
 namespace ph::test {
 namespace {
-
-namespace fs = std::filesystem;
 
 // A level test (a fresh store, every type registered) whose content each test opens as it needs.
 class BuildLists : public LevelTest {
@@ -37,10 +31,11 @@ const std::vector<std::string> kTestersScenes = {"LivesDemo", "CreativeHand", "D
 TEST_F(BuildLists, APlayersBuildNumbersNoTestersScene) {
     ASSERT_TRUE(Content::Open(PAIRHOP_CONTENT_DIR, BuildKind::Player));
     const auto& names = Engine::Get().sceneNames();
-    ASSERT_EQ(names.size(), 24u);
+    ASSERT_EQ(names.size(), 25u);  // the ring and the home scene after it
     EXPECT_EQ(names.front(), "Boot");
     EXPECT_EQ(names[20], "Level20");
-    EXPECT_EQ(names.back(), "Passenger03");
+    EXPECT_EQ(names[23], "Passenger03");
+    EXPECT_EQ(names.back(), "Home");
     EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 24);
     for (const std::string& name : kTestersScenes)
         EXPECT_EQ(SceneManager::BuildIndexOf(name), -1) << name;
@@ -49,7 +44,7 @@ TEST_F(BuildLists, APlayersBuildNumbersNoTestersScene) {
     ASSERT_TRUE(Content::Open(PAIRHOP_CONTENT_DIR, BuildKind::Testers));
     EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 24);  // the ring is the same
     for (size_t i = 0; i < kTestersScenes.size(); ++i)
-        EXPECT_EQ(SceneManager::BuildIndexOf(kTestersScenes[i]), 24 + int(i));
+        EXPECT_EQ(SceneManager::BuildIndexOf(kTestersScenes[i]), 25 + int(i));
 }
 
 TEST_F(BuildLists, AScriptLoadsATestersSceneByNameInAPlayersBuildButNotByNumber) {
@@ -57,8 +52,8 @@ TEST_F(BuildLists, AScriptLoadsATestersSceneByNameInAPlayersBuildButNotByNumber)
     EXPECT_EQ(Run("load CreativeHand\nframes 1\nexpect-count Creative_hand == 1\n"),
               Scenario::kPassed)
         << err.str();
-    EXPECT_EQ(Run("load 25\n"), Scenario::kWrong);
-    EXPECT_NE(err.str().find("scene \"25\" is a testers' scene, in the build with --testers (a "
+    EXPECT_EQ(Run("load 26\n"), Scenario::kWrong);
+    EXPECT_NE(err.str().find("scene \"26\" is a testers' scene, in the build with --testers (a "
                              "script loads it by name: load CreativeHand)"),
               std::string::npos)
         << err.str();
@@ -84,24 +79,11 @@ TEST_F(BuildLists, TheTestersPanelIsSwitchedOffInAPlayersBuildAndOnInATestersBui
 }
 
 TEST_F(BuildLists, AHubSceneOpensByItsNumberAndNextAndPreviousNeverReachIt) {
-    const fs::path dir = fs::temp_directory_path() / ("pairhop-hub-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::copy(PAIRHOP_CONTENT_DIR, dir, fs::copy_options::recursive);
-    std::ifstream in(dir / "build.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string build = text.str();
-    const std::string empty = "\"hubScenes\": []";
-    ASSERT_NE(build.find(empty), std::string::npos);
-    build.replace(build.find(empty), empty.size(), "\"hubScenes\": [\"Home\"]");
-    std::ofstream(dir / "build.json") << build;
-    std::ofstream(dir / "scenes" / "Home.json") << R"({"objects": [{"name": "Map"}]})";
-
-    ASSERT_TRUE(Content::Open(dir.string(), BuildKind::Player));
+    ASSERT_TRUE(Content::Open(PAIRHOP_CONTENT_DIR, BuildKind::Player));
     EXPECT_EQ(SceneManager::BuildIndexOf("Home"), 24);
     EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 24);
-    ASSERT_EQ(Run("load Level01\nframes 1\nset GameManager.HomeSceneIndex 24\n"
-                  "call GameManager.ButtonHomePresses\nframes 1\nexpect-objects Map == 1\n"
+    ASSERT_EQ(Run("load Level01\nframes 1\nexpect GameManager.HomeSceneIndex == 24\n"
+                  "call GameManager.ButtonHomePresses\nframes 1\nexpect-count HomeMap == 1\n"
                   "load Level20\nframes 1\ncall GameManager.BtnNext\nframes 1\n"
                   "expect-count PassengerLevelManager == 1\n"
                   "load Passenger03\nframes 1\ncall PassengerLevelManager.NextLevel\nframes 1\n"
@@ -109,7 +91,6 @@ TEST_F(BuildLists, AHubSceneOpensByItsNumberAndNextAndPreviousNeverReachIt) {
               Scenario::kPassed)
         << err.str();
     Content::Close();
-    fs::remove_all(dir);
 }
 
 }  // namespace
