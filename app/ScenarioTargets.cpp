@@ -2,6 +2,7 @@
 
 #include "app/ScenarioExtensions.h"
 #include "app/ScenarioScript.h"
+#include "app/ScenarioValues.h"
 #include "platform/core/Engine.h"
 #include "platform/core/TypeInfo.h"
 
@@ -31,6 +32,28 @@ Component* InSubtree(GameObject& go, const TypeInfo& type) {
     return nullptr;
 }
 
+// "Type.field" (or "Type@object.field") whose value is a reference to an object or component:
+// the object it refers to, found by the name the reference dumps as. Null when the word names no
+// such field.
+GameObject* FindReferencedObject(std::string_view word) {
+    size_t typeEnd = word.find_first_of("@.");
+    if (typeEnd == std::string_view::npos ||
+        !TypeRegistry::Find(std::string(word.substr(0, typeEnd))))
+        return nullptr;
+    ComponentTarget t;
+    try {
+        t = ParseTarget(word, true);
+    } catch (const WrongCommand&) {
+        return nullptr;
+    }
+    std::string why;
+    Component* c = FindTargetComponent(t, why);
+    std::optional<Json> value = c ? ValueAtPath(ScriptDump(*c), t.path, why) : std::nullopt;
+    if (!value || !value->is_string()) return nullptr;
+    std::string name = value->get<std::string>();
+    return name.find('.') == std::string::npos ? FindScenarioObject(name) : nullptr;
+}
+
 }  // namespace
 
 GameObject* FindScenarioObject(std::string_view name) {
@@ -45,7 +68,7 @@ GameObject* FindScenarioObject(std::string_view name) {
             if (isPath ? MatchesPath(*o, name) : o->name == name) return o.get();
         }
     }
-    return nullptr;
+    return FindReferencedObject(name);
 }
 
 ComponentTarget ParseTarget(std::string_view word, bool wantField) {

@@ -1,6 +1,7 @@
 #pragma once
 // How scripts name things: objects by name or path (extra finders first, then the loaded
-// scenes, then persistent objects; inactive objects too), and components as Type, Type@object
+// scenes, then persistent objects; inactive objects too; `Type.field` whose value is a reference:
+// the object it refers to), and components as Type, Type@object
 // or those followed by .field.path.
 #include <string>
 #include <string_view>

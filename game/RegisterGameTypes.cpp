@@ -10,6 +10,7 @@
 #include "game/board/PairTag.h"
 #include "game/board/PieceFade.h"
 #include "game/board/Scissors.h"
+#include "game/board/SelectionCue.h"
 #include "game/board/StoneControl.h"
 #include "game/board/TapTarget.h"
 #include "game/characters/AppearScript.h"
@@ -42,6 +43,7 @@
 #include "game/solver/HintManager.h"
 #include "game/sound/GameSetting.h"
 #include "game/sound/SoundManager.h"
+#include "game/tutorial/Tutorial.h"
 #include "game/ui/GameOverPanelControl.h"
 #include "game/ui/HardLevelObjControl.h"
 #include "game/ui/LeaveQuestion.h"
@@ -72,6 +74,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<PieceFade>();
     TypeRegistry::Register<TapTarget>();
     TypeRegistry::Register<Scissors>();
+    TypeRegistry::Register<SelectionCue>();
     TypeRegistry::Register<CharacterControl>();
     TypeRegistry::Register<AppearScript>();
     TypeRegistry::Register<CameraShake>();
@@ -82,6 +85,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<MoneyManager>();
     TypeRegistry::Register<LivesManager>();
     TypeRegistry::Register<SoundManager>();
+    TypeRegistry::Register<Tutorial>();
     TypeRegistry::Register<LevelSesssionUIControl>();
     TypeRegistry::Register<HardLevelObjControl>();
     TypeRegistry::Register<DemoScript>();

@@ -13,6 +13,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/sound/SoundManager.h"
+#include "game/tutorial/Tutorial.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/visual/LineRenderer.h"
@@ -58,6 +59,7 @@ CharacterControl& FigureIn(GridControl& cell) {
 void GridManager::Awake() {
     gameManager = FindObjectOfType<GameManager>();
     levelManager = FindObjectOfType<LevelManager>();
+    tutorial_ = FindObjectOfType<Tutorial>();
     GridLayers = Layers::GetMask({"GridFloor"});
     isGameStarted = true;
     characterType = gameManager->characterType;

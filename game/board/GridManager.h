@@ -16,6 +16,7 @@ class BombControl;
 class Scissors;
 class LineRenderer;
 class CharacterControl;
+class Tutorial;
 
 // The board controller: the cells of the session being played, its counters, the touch
 // selection (GridManagerSelection.cpp), the group resolution and win test, and the undo history.
@@ -145,6 +146,8 @@ class GridManager : public Component {
     void CheckStone(GridControl* CenterGrid, float delayTime);
     // True while scissors are still cutting a move's figures (they count as on the board).
     bool IsCutting() const { return !scissorsRuns_.empty(); }
+    // The scissors of the first move still being cut, or null.
+    GameObject* CuttingScissors() const { return scissorsRuns_.FirstScissors(); }
 
   private:
     // GroupCoro's two ways of sending a group off: figures hop over one another, or (buttons)
@@ -153,6 +156,8 @@ class GridManager : public Component {
     void SendScissors();
     GridControl* TouchRay() const;
     void TapFeedback();
+    // The sound of a move that cannot be made.
+    void NoFeedback();
     void PointLineAt(GridControl& cell);
     void DropLine();
     void ResetSelection();
@@ -172,6 +177,9 @@ class GridManager : public Component {
     bool SelectionHoldsItsFigures();
     Routine GlideTo(Ref<Transform> moved, Vector3 target, float speed);
 
+    // The tips (found at creation): a touch that went down on a tip card is the card's.
+    Ref<Tutorial> tutorial_;
+    bool cardTouch_ = false;  // the touch under way went down on a tip card
     // The session last taken over: only its cells hand their bombs to the board.
     Ref<GameObject> session_;
     bool hasSession_ = false;

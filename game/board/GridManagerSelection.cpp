@@ -8,6 +8,7 @@
 #include "game/characters/CharacterControl.h"
 #include "game/flow/GameManager.h"
 #include "game/sound/SoundManager.h"
+#include "game/tutorial/Tutorial.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -47,6 +48,11 @@ GridControl* GridManager::TouchRay() const {
 CharacterControl* GridManager::FigureOf(GridControl& cell) const {
     GameObject* figure = cell.currentCharacter.get();
     return figure ? figure->GetComponent<CharacterControl>() : nullptr;
+}
+
+void GridManager::NoFeedback() {
+    SoundManager& sound = *SoundManager::instance;
+    sound.PlayNoSound();
 }
 
 void GridManager::TapFeedback() {
@@ -179,6 +185,7 @@ void GridManager::SecondTap() {
     if (!Contains(startGrid->groupableGrids, t) || t->withCage) {
         if (withCrashReaction && Contains(startGrid->nearByGrids, t)) CrashReaction(*t);
         ResetSelection();
+        NoFeedback();
         return;
     }
     if (Contains(startGrid->nearByGrids, t)) {
@@ -193,6 +200,7 @@ void GridManager::SecondTap() {
     CheckPossibleGroup(t);
     if (selectedGrids.size() == 1) {
         ResetSelection();
+        NoFeedback();
     } else {
         for (size_t i = 0; i < selectedGrids.size(); ++i)
             Select(FigureOf(*selectedGrids[i]));
@@ -244,6 +252,7 @@ void GridManager::Release() {
     if (!Contains(s->nearByGrids, t)) return;
     Unselect(FigureOf(*s));
     CrashReaction(*t);
+    NoFeedback();
     TouchStartOver();
     DropLine();
 }
@@ -256,6 +265,13 @@ void GridManager::Update() {
     // in the undo history), or on a button board the scissors of an earlier move reached one of
     // its figures while the finger was down (a move of it would count that figure twice).
     if (isSelectedFirstGrid && !SelectionStillStands()) AbandonSelection();
+    // A touch that went down on a tip card is the card's, from its press to its release: the tap
+    // that puts the card away neither starts nor ends a selection.
+    if (Input::GetMouseButtonDown(0)) cardTouch_ = tutorial_ && tutorial_->CardTookTouch();
+    if (cardTouch_) {
+        if (!Input::GetMouseButton(0) && !Input::GetMouseButtonDown(0)) cardTouch_ = false;
+        return;
+    }
     if (!isSelectedFirstGrid) {
         if (Input::GetMouseButtonDown(0)) TouchBegin();
     } else if (Input::GetMouseButtonDown(0)) {

@@ -76,4 +76,10 @@ void ScissorsLedger::Stop(Run& run, Component& owner) {
     if (run.scissors) Destroy(run.scissors.get());
 }
 
+GameObject* ScissorsLedger::FirstScissors() const {
+    for (const Run& run : runs_)
+        if (GameObject* scissors = run.scissors.get()) return scissors;
+    return nullptr;
+}
+
 }  // namespace ph

@@ -50,6 +50,8 @@ class ScissorsLedger {
 
     // True while scissors are still cutting.
     bool empty() const { return runs_.empty(); }
+    // The scissors of the first run still cutting, or null.
+    GameObject* FirstScissors() const;
 
   private:
     // A run still cutting the group of one undo entry: the entry's index (or kNoEntry), the

@@ -149,17 +149,26 @@ bool HintManager::Pay() {
     return true;
 }
 
+bool HintManager::FirstMove(Ref<GridControl>& from, Ref<GridControl>& to) const {
+    if (!known_ || !search_ || !search_->done() || search_->verdict() != SolveVerdict::Solvable ||
+        search_->solution().empty())
+        return false;
+    const SolverMove m = search_->solution().front();
+    from = searchCells_.at(size_t(m.from));
+    to = searchCells_.at(size_t(m.to));
+    return from && to;
+}
+
 void HintManager::ShowHint() {
     if (isHintShown || isStuck || !Settled()) return;
     if (!search_ || !search_->done()) {
         hintWanted_ = true;  // shown as soon as the search ends
         return;
     }
-    if (search_->verdict() != SolveVerdict::Solvable || search_->solution().empty()) return;
-    if (!Pay()) return;
-    const SolverMove m = search_->solution().front();
-    hintFrom = searchCells_.at(size_t(m.from));
-    hintTo = searchCells_.at(size_t(m.to));
+    Ref<GridControl> from, to;
+    if (!FirstMove(from, to) || !Pay()) return;
+    hintFrom = from;
+    hintTo = to;
     ++hintsTaken;
     Present();
 }

@@ -87,6 +87,9 @@ class HintManager : public Component {
     void HideHint();
     // Whether a hint now would be free.
     bool HintIsFree() const;
+    // The first move of a way to clear the board as it stands, once the search of it has found
+    // one (shown or not, paid or not): false while searching, stuck or not in play.
+    bool FirstMove(Ref<GridControl>& from, Ref<GridControl>& to) const;
     // What searching cost in real time (kept out of the fields, so runs stay alike): the last
     // finished search over all its frames, and the most one frame gave to searching.
     float lastSearchMilliseconds() const { return lastSearchMs_; }

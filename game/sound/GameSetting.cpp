@@ -2,6 +2,7 @@
 
 #include "game/flow/DataManager.h"
 #include "game/sound/SoundManager.h"
+#include "game/tutorial/Tutorial.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/Haptics.h"
 #include "platform/ui/Button.h"
@@ -29,6 +30,7 @@ void GameSetting::GetPreference() {
         Haptics::SetHapticsEnabled(true);
     }
     if (data.m_isSoundOff) SetPicture(SoundButton, SoundOffSprite);
+    if (!Tutorial::TipsOn()) SetPicture(TipsButton, TipsOffSprite);
 }
 
 void GameSetting::SettingBtnTapped() {
@@ -36,6 +38,7 @@ void GameSetting::SettingBtnTapped() {
     ifSettingShow = !ifSettingShow;
     if (SoundButton) SoundButton->gameObject().SetActive(!wasShown);
     if (VibrationButton) VibrationButton->gameObject().SetActive(!wasShown);
+    if (TipsButton) TipsButton->gameObject().SetActive(!wasShown);
 }
 
 void GameSetting::SoundBtnToggle() {
@@ -62,6 +65,12 @@ void GameSetting::VibrationBtnToggle() {
         SetPicture(VibrationButton, VibrationOnSprite);
         Haptics::SetHapticsEnabled(true);
     }
+}
+
+void GameSetting::TipsBtnToggle() {
+    bool on = !Tutorial::TipsOn();
+    Tutorial::SetTipsOn(on);
+    SetPicture(TipsButton, on ? TipsOnSprite : TipsOffSprite);
 }
 
 }  // namespace ph

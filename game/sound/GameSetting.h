@@ -7,7 +7,7 @@ namespace ph {
 
 class Button;
 
-// The level screen's settings menu: a button that folds out the sound and vibration toggles.
+// The level screen's settings menu: a button that folds out the sound, vibration and tips toggles.
 // Each toggle flips the saved setting, stores it, swaps its picture and switches the live sound
 // or haptics state. Starting, it brings the haptics switch and the pictures in line with the
 // saved settings: the one place where the vibration setting reaches the haptics service.
@@ -26,6 +26,11 @@ class GameSetting : public Component {
     std::string VibrationOnSprite;
     // The vibration toggle's picture while vibration is off.
     std::string VibrationOffSprite;
+    // The tips toggle (the first move shown and the obstacle cards).
+    Ref<Button> TipsButton;
+    // The tips toggle's pictures while tips are on and off.
+    std::string TipsOnSprite;
+    std::string TipsOffSprite;
     // Whether the two toggles are folded out.
     bool ifSettingShow = false;
 
@@ -37,6 +42,9 @@ class GameSetting : public Component {
         v("SoundOffSprite", SoundOffSprite);
         v("VibrationOnSprite", VibrationOnSprite);
         v("VibrationOffSprite", VibrationOffSprite);
+        v("TipsButton", TipsButton);
+        v("TipsOnSprite", TipsOnSprite);
+        v("TipsOffSprite", TipsOffSprite);
         v("ifSettingShow", ifSettingShow);
     }
     template <class M>
@@ -45,6 +53,7 @@ class GameSetting : public Component {
         m("SettingBtnTapped", &GameSetting::SettingBtnTapped);
         m("SoundBtnToggle", &GameSetting::SoundBtnToggle);
         m("VibrationBtnToggle", &GameSetting::VibrationBtnToggle);
+        m("TipsBtnToggle", &GameSetting::TipsBtnToggle);
         m("OpenPrivacySetting", &GameSetting::OpenPrivacySetting);
     }
 
@@ -58,6 +67,8 @@ class GameSetting : public Component {
     void SoundBtnToggle();
     // Flips, stores and applies the vibration setting.
     void VibrationBtnToggle();
+    // Flips and stores the tips setting (the tips read it as they show).
+    void TipsBtnToggle();
     // The privacy button: does nothing.
     void OpenPrivacySetting() {}
 

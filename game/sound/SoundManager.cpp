@@ -61,6 +61,9 @@ void SoundManager::PlayWin_2Sound() {
 void SoundManager::PlayBomb_Sound() {
     PlaySingle(audio_bomb);
 }
+void SoundManager::PlayNoSound() {
+    PlaySingle(audio_no);
+}
 
 void SoundManager::StopSound() {
     if (efxSource && efxSource->isPlaying()) efxSource->Stop();

@@ -44,6 +44,8 @@ class SoundManager : public Component {
     std::shared_ptr<AudioClip> audio_win_2;
     // A bomb exploding.
     std::shared_ptr<AudioClip> audio_bomb;
+    // A move that cannot be made: the "no" of the board.
+    std::shared_ptr<AudioClip> audio_no;
 
     template <class V>
     void fields(V& v) {
@@ -61,6 +63,7 @@ class SoundManager : public Component {
         v("audio_win_1", audio_win_1);
         v("audio_win_2", audio_win_2);
         v("audio_bomb", audio_bomb);
+        v("audio_no", audio_no);
     }
     template <class M>
     static void methods(M& m) {
@@ -73,6 +76,7 @@ class SoundManager : public Component {
         m("PlayWin_1Sound", &SoundManager::PlayWin_1Sound);
         m("PlayWin_2Sound", &SoundManager::PlayWin_2Sound);
         m("PlayBomb_Sound", &SoundManager::PlayBomb_Sound);
+        m("PlayNoSound", &SoundManager::PlayNoSound);
         m("StopSound", &SoundManager::StopSound);
         m("SetSound", &SoundManager::SetSound);
         m("SoundOn", &SoundManager::SoundOn);
@@ -98,6 +102,8 @@ class SoundManager : public Component {
     void PlayWin_1Sound();
     void PlayWin_2Sound();
     void PlayBomb_Sound();
+    // A move that cannot be made.
+    void PlayNoSound();
     void StopSound();
     void SetSound(bool boolen);
     void SoundOn();

@@ -1,0 +1,140 @@
+#include "game/tutorial/Tutorial.h"
+
+#include <algorithm>
+
+#include "game/board/GridControl.h"
+#include "game/board/GridManager.h"
+#include "game/board/HintManager.h"
+#include "game/flow/DataManager.h"
+#include "game/flow/LevelManager.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace ph {
+
+PH_DEFINE_COMPONENT(Tutorial)
+
+namespace {
+constexpr const char* kTipsKey = "Tips";
+constexpr const char* kFirstMoveKey = "Tutorial.firstMoveDone";
+
+// The parts of the hand's cycle, in seconds: it presses on the first figure, slides over the
+// line to the last, rests there, lifts and fades; the rest of the cycle it is away.
+constexpr float kPress = 0.3f;
+constexpr float kSlide = 1.0f;
+constexpr float kRest = 0.35f;
+constexpr float kLift = 0.3f;
+
+float SmoothStep(float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
+}
+}  // namespace
+
+bool Tutorial::TipsOn() {
+    return Prefs::GetInt(kTipsKey, 1) != 0;
+}
+
+void Tutorial::SetTipsOn(bool on) {
+    Prefs::SetInt(kTipsKey, on ? 1 : 0);
+    DataManager::FlushLogged();
+}
+
+void Tutorial::Awake() {
+    gridManager = FindObjectOfType<GridManager>();
+    levelManager = FindObjectOfType<LevelManager>();
+    hintManager = FindObjectOfType<HintManager>();
+    firstMoveDone_ = Prefs::GetInt(kFirstMoveKey, 0) != 0;
+    idleTime = idleReturn;  // a new player sees the hand at once
+    ShowHand(false);
+    HideCard();
+}
+
+void Tutorial::Update() {
+    bool tipsOn = TipsOn();
+    UpdateCards(tipsOn);
+    UpdateHand(tipsOn);
+}
+
+// ---- The first move -----------------------------------------------------------------------
+
+bool Tutorial::OnFirstSession() const {
+    const LevelManager* levels = levelManager.get();
+    return levels && levels->CurrentLevel == 1 && levels->currentSessionCount == 1;
+}
+
+void Tutorial::UpdateHand(bool tipsOn) {
+    GridManager* board = gridManager.get();
+    if (!firstMoveDone_ && board && !board->CompletedSteps.empty()) {
+        firstMoveDone_ = true;
+        moveFrom = nullptr;
+        moveTo = nullptr;
+        Prefs::SetInt(kFirstMoveKey, 1);
+        DataManager::FlushLogged();
+    }
+    // The player touching the screen is on it: the hand steps aside, and waits for a pause.
+    bool touching =
+        Input::GetMouseButtonDown(0) || Input::GetMouseButton(0) || Input::GetMouseButtonUp(0);
+    idleTime = touching ? 0 : idleTime + Time::deltaTime();
+    bool wanted = tipsOn && !firstMoveDone_ && board && OnFirstSession() && shownCard.empty() &&
+                  !touching && idleTime >= idleReturn;
+    Ref<GridControl> from, to;
+    if (!wanted || !hintManager || !hintManager->FirstMove(from, to)) {
+        ShowHand(false);
+        return;
+    }
+    if (!isHandShown || from != moveFrom || to != moveTo) handTime = 0;
+    moveFrom = from;
+    moveTo = to;
+    ShowHand(true);
+    handTime += Time::deltaTime();
+    if (handTime >= handCycle) handTime -= handCycle;
+    PlaceHand();
+}
+
+void Tutorial::ShowHand(bool show) {
+    if (!show) handTime = 0;
+    isHandShown = show;
+    if (hand && hand->gameObject().activeSelf() != show) hand->gameObject().SetActive(show);
+    if (moveLine && moveLine->activeSelf() != show) moveLine->SetActive(show);
+}
+
+// The hand over the move, where it is in its cycle: its fingertip on the screen point above
+// each figure, pressing in, sliding over, lifting away.
+void Tutorial::PlaceHand() {
+    Camera* cam = Camera::main();
+    if (!cam || !hand || !moveFrom || !moveTo) return;
+    const Vector3 up{0, handRaise, 0};
+    Vector3 a = cam->WorldToScreenPoint(moveFrom->transform().position() + up);
+    Vector3 b = cam->WorldToScreenPoint(moveTo->transform().position() + up);
+    float t = handTime, alpha = 0, scale = 1;
+    Vector3 at = a;
+    if (t < kPress) {
+        alpha = t / kPress;
+        scale = 1.25f - 0.25f * alpha;
+    } else if ((t -= kPress) < kSlide) {
+        alpha = 1;
+        at = a + (b - a) * SmoothStep(t / kSlide);
+    } else if ((t -= kSlide) < kRest) {
+        alpha = 1;
+        at = b;
+    } else if ((t -= kRest) < kLift) {
+        alpha = 1 - t / kLift;
+        scale = 1 + 0.25f * (t / kLift);
+        at = b;
+    }
+    hand->transform().SetPosition({at.x, at.y, 0});
+    hand->transform().localScale = {scale, scale, 1};
+    if (auto* group = hand->GetComponent<CanvasGroup>()) group->SetAlpha(alpha);
+}
+
+bool Tutorial::CardTookTouch() const {
+    return card && card->gameObject().activeInHierarchy() && card->isPressed();
+}
+
+}  // namespace ph
