@@ -2,7 +2,8 @@
 # --seed 1, passing when it exits 0. Each also runs twice more as determinism.<name>, passing when
 # both runs print the same output. tests/CMakeLists.txt and the browser build's tests/web include
 # this file: the browser's pairhop runs under node (with its flags), which CMake knows as the
-# build's emulator.
+# build's emulator. A script with a second part in relaunch/<same name> has it run after it in a new
+# process on the same data directory: the game started again.
 string(REPLACE ";" " " _runner "${CMAKE_CROSSCOMPILING_EMULATOR}")
 file(GLOB _scenarios CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.scn)
 foreach(_scn ${_scenarios})
