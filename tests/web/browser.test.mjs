@@ -3,6 +3,8 @@
 // shows 10; the rest of the level is played (its second session with touches), which saves the
 // money; a reload brings back the money and goes on with the next level. No page error, no error
 // line and no GL error may show on the way. Screenshots and the page's frame figures go to the output folder.
+// A second test opens the page as a new player's phone (390 x 844, touch, pixel ratio 3) and plays
+// the first move the tutorial's hand shows.
 //
 //   node tests/web/browser.test.mjs <page folder> <output folder>
 //
@@ -195,6 +197,59 @@ test('the page plays in a headless browser and keeps its progress', async (t) =>
     };
     writeFileSync(join(outDir, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
     console.log('browser figures: ' + JSON.stringify(figures));
+  } finally {
+    await browser.close();
+    server.close();
+  }
+});
+
+// A new player on a phone-shaped page (390 x 844 CSS pixels, touch, device pixel ratio 3, its own
+// storage): the first level shows the hand of its first move, and that move, touched where the
+// hand shows it, makes the first group, which puts the hand away for good.
+test('a new player on a phone is shown the first move and plays it by touch', async () => {
+  mkdirSync(outDir, { recursive: true });
+  const { server, url } = await startServer(pageDir);
+  const browser = await launchChromium(puppeteer);
+  const problems = [];
+  try {
+    const context = await browser.createBrowserContext();
+    const phone = await context.newPage();
+    await phone.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+    phone.on('pageerror', (e) => problems.push('page error: ' + e.message));
+    phone.on('console', (m) => { if (m.type() === 'error') problems.push('console error: ' + m.text()); });
+    const value = (target) => phone.evaluate((x) => pairhop.value(x), target);
+    const until = async (what, check, timeout = 60000) => {
+      const end = Date.now() + timeout;
+      let last;
+      while (Date.now() < end) {
+        if ((last = await check()) === true) return;
+        await new Promise((r) => setTimeout(r, 50));
+      }
+      assert.fail(`timed out waiting for ${what} (last answer ${JSON.stringify(last)})`);
+    };
+    const where = async (object) => {
+      const p = await phone.evaluate((x) => pairhop.point(x), object);
+      assert.ok(Array.isArray(p), `${object} has no place on screen: ${JSON.stringify(p)}`);
+      return { x: p[0], y: p[1] };
+    };
+    await phone.goto(url);
+    await until('the first frame', () => phone.evaluate(() => !!window.pairhop && pairhop.figures.firstFrame > 0));
+    await until('the hand', async () => (await value('Tutorial.isHandShown')) === true);
+    await phone.screenshot({ path: join(outDir, 'phone-tutorial.png') });
+    const from = await where('Tutorial.moveFrom');
+    const to = await where('Tutorial.moveTo');
+    await phone.touchscreen.touchStart(from.x, from.y);
+    await new Promise((r) => setTimeout(r, 100));
+    await phone.touchscreen.touchMove((from.x + to.x) / 2, (from.y + to.y) / 2);
+    await phone.touchscreen.touchMove(to.x, to.y);
+    await new Promise((r) => setTimeout(r, 100));
+    await phone.touchscreen.touchEnd();
+    await until('the first group', async () => (await value('GridManager.CompletedSteps.size')) === 1, 10000);
+    assert.equal(await value('Tutorial.isHandShown'), false);
+    await until('the saved first move', () => phone.evaluate(() =>
+      JSON.parse(localStorage.getItem('pairhop.prefs.json') || '{}').values?.['Tutorial.firstMoveDone']?.int === 1), 10000);
+    assert.deepEqual(problems, []);
+    await context.close();
   } finally {
     await browser.close();
     server.close();
