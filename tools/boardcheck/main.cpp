@@ -48,7 +48,8 @@ void Usage(std::ostream& out) {
            "  --draws N   draws of random-colour cells tried per session (default 256; every\n"
            "              draw when there are fewer)\n"
            "  --seed N    seed of those draws (default 1)\n"
-           "  --limit N   positions one search may expand before it gives up (default 4000000)\n"
+           "  --limit N   positions one search may expand before it gives up (default 4000000;\n"
+           "              with --measure, per board and colour draw, default 3000000)\n"
            "  --weight N  weigh the lower bound N times (1, the default, finds least moves;\n"
            "              more finds a solution sooner; 0 searches depth first, as the hint\n"
            "              button's search does)\n"
@@ -163,6 +164,7 @@ int Run(int argc, char** argv) {
             passengersOnly = true;
         } else if (a == "--limit") {
             options.maxExpanded = size_t(std::max(1L, number("a number of positions")));
+            curve.measure.maxPositions = options.maxExpanded;
         } else if (!a.empty() && a[0] == '-') {
             throw BadInput("unknown option " + a + " (see --help)");
         } else {
