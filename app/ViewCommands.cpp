@@ -86,8 +86,12 @@ std::string RectText(const Rect& r) {
 
 }  // namespace
 
+void SetHeadlessScreen(int width, int height) {
+    Screen::SetSize(GamePictureWidth(width, height), height);
+}
+
 static std::function<void(int, int)>& ScreenHook() {
-    static std::function<void(int, int)> hook = [](int w, int h) { Screen::SetSize(w, h); };
+    static std::function<void(int, int)> hook = SetHeadlessScreen;
     return hook;
 }
 

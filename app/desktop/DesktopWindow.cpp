@@ -6,7 +6,6 @@
 #include "app/ViewCommands.h"
 #include "app/desktop/GameKeys.h"
 #include "platform/core/Log.h"
-#include "platform/core/Screen.h"
 #include "platform/sdl/Desktop.h"
 
 namespace ph {
@@ -41,27 +40,35 @@ void RegisterDesktopCommands() {
         if (Desktop::isOpen())
             Desktop::ResizeWindow(width, height);
         else
-            Screen::SetSize(width, height);
+            SetHeadlessScreen(width, height);
     });
     ScenarioExtensions::AddCommand(
-        {"screenshot", "screenshot <file.png> [protanopia|deuteranopia|tritanopia]",
+        {"screenshot", "screenshot <file.png> [protanopia|deuteranopia|tritanopia] [window]",
          "save the last drawn frame as a PNG, optionally as eyes with that colour-vision "
-         "deficiency see it (in the window; headless runs skip it)",
+         "deficiency see it; with `window`, the whole window, bars beside the game included "
+         "(in the window; headless runs skip it)",
          false, [](Scenario& s, const ScenarioLine& line) {
-             if (line.args.empty() || line.args.size() > 2)
+             if (line.args.empty() || line.args.size() > 3)
                  throw WrongCommand(
-                     "usage: screenshot <file.png> [protanopia|deuteranopia|tritanopia]");
+                     "usage: screenshot <file.png> "
+                     "[protanopia|deuteranopia|tritanopia] [window]");
              std::string path = Unquote(line.args[0]);
              ColorVision vision = ColorVision::Normal;
-             if (line.args.size() == 2 && !ColorVisionFromName(line.args[1], vision))
-                 throw WrongCommand("unknown colour vision \"" + line.args[1] +
-                                    "\" (protanopia, deuteranopia, tritanopia)");
+             bool wholeWindow = false;
+             for (size_t i = 1; i < line.args.size(); ++i) {
+                 if (line.args[i] == "window" && !wholeWindow)
+                     wholeWindow = true;
+                 else if (vision != ColorVision::Normal ||
+                          !ColorVisionFromName(line.args[i], vision))
+                     throw WrongCommand("unknown colour vision \"" + line.args[i] +
+                                        "\" (protanopia, deuteranopia, tritanopia) or window");
+             }
              if (!Desktop::isOpen()) {
                  Log::Info("screenshot " + path + ": skipped, there is no window");
                  return;
              }
              std::string error;
-             if (Desktop::SaveScreenshot(path, error, vision))
+             if (Desktop::SaveScreenshot(path, error, vision, wholeWindow))
                  Log::Info("Screenshot saved to " + path);
              else
                  s.Problem("screenshot " + path + ": " + error);

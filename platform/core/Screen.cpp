@@ -1,5 +1,7 @@
 #include "platform/core/Screen.h"
 
+#include <cmath>
+
 namespace ph {
 namespace {
 int g_width = 1080;
@@ -7,6 +9,12 @@ int g_height = 1920;
 float g_dpi = 160;
 SafeInsets g_insets;
 }  // namespace
+
+int GamePictureWidth(int windowWidth, int windowHeight, float maxAspect) {
+    const int w = windowWidth > 0 ? windowWidth : 1, h = windowHeight > 0 ? windowHeight : 1;
+    if (maxAspect <= 0 || float(w) <= float(h) * maxAspect) return w;
+    return int(std::lround(float(h) * maxAspect));
+}
 
 int Screen::width() {
     return g_width;

@@ -13,6 +13,14 @@ struct SafeInsets {
     bool operator==(const SafeInsets&) const = default;
 };
 
+// The widest the game's picture is shown (width / height): Pairhop is a portrait game, so a window
+// wider than this (a desktop in landscape, a browser tab) shows it centred between bars.
+inline constexpr float kMaxGameAspect = 3.0f / 4.0f;
+
+// The width of the game's picture in a window of `windowWidth` x `windowHeight` pixels: all of
+// it when it is no wider than `maxAspect` (0 or less: no limit), else the centred part that is.
+int GamePictureWidth(int windowWidth, int windowHeight, float maxAspect = kMaxGameAspect);
+
 // Size of the game's drawing surface in pixels; the backend or the runner sets it.
 class Screen {
   public:

@@ -35,6 +35,11 @@ void FrameRenderer::Render(int width, int height, float pixelDensity) {
     Camera* first = nullptr;
     for (Camera* camera : cameras)
         if (!camera->targetTexture && !first) first = camera;
+    background_ = Color{0, 0, 0, 1};
+    if (first && first->clearFlags == CameraClearFlags::SolidColor) {
+        background_ = first->backgroundColor;
+        background_.a = 1;
+    }
     frame_.Bind();
     if (!first || first->clearFlags != CameraClearFlags::SolidColor) {
         glDisable(GL_SCISSOR_TEST);
@@ -71,7 +76,7 @@ void FrameRenderer::Present(int drawableWidth, int drawableHeight, const PixelRe
                         viewport.x + viewport.width >= drawableWidth &&
                         viewport.y + viewport.height >= drawableHeight;
     if (!covers) {
-        glClearColor(0, 0, 0, 1);
+        glClearColor(background_.r, background_.g, background_.b, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer());

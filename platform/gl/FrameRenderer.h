@@ -22,8 +22,13 @@ class FrameRenderer {
 
     // Draws the frame at the game's size. `pixelDensity` is drawable pixels per window point.
     void Render(int width, int height, float pixelDensity = 1);
-    // Clears the window's framebuffer to black and copies the picture into `viewport` of it.
+    // Copies the picture into `viewport` of the window's framebuffer, and fills the bars beside it
+    // (a window wider than the game) with the scene's background.
     void Present(int drawableWidth, int drawableHeight, const PixelRect& viewport);
+    // The scene's background as the last frame drew it: the clear colour of the first camera of
+    // the screen when it clears to one, else black. The bars beside the picture wear it, so a wide
+    // window looks like more of the scene rather than a frame round it.
+    Color background() const { return background_; }
 
     // The last frame's picture.
     const RenderTarget& frame() const { return frame_; }
@@ -50,6 +55,7 @@ class FrameRenderer {
     UiLayer uiLayer_;   // the UI as it was last kept
     int drawCalls_ = 0;
     long meshTriangles_ = 0;
+    Color background_{0, 0, 0, 1};
 };
 
 }  // namespace ph

@@ -232,14 +232,25 @@ FrameRenderer* Desktop::renderer() {
     return State() ? State()->renderer.get() : nullptr;
 }
 
-bool Desktop::SaveScreenshot(const std::string& path, std::string& error, ColorVision vision) {
+bool Desktop::SaveScreenshot(const std::string& path, std::string& error, ColorVision vision,
+                             bool wholeWindow) {
     FrameRenderer* r = renderer();
     if (!r || r->frame().framebuffer() == 0) {
         error = "nothing has been drawn yet";
         return false;
     }
-    return WritePng(path, r->frame().width(), r->frame().height(),
-                    SimulateColorVision(r->ReadFrame(), vision), error);
+    if (!wholeWindow)
+        return WritePng(path, r->frame().width(), r->frame().height(),
+                        SimulateColorVision(r->ReadFrame(), vision), error);
+    const PointerMapping& m = State()->mapping;
+    std::vector<unsigned char> window = PictureInWindow(
+        r->ReadFrame(), m.drawableWidth, m.drawableHeight, m.viewport, r->background());
+    if (window.empty()) {
+        error = "the picture is scaled into the window, not copied";
+        return false;
+    }
+    return WritePng(path, m.drawableWidth, m.drawableHeight,
+                    SimulateColorVision(std::move(window), vision), error);
 }
 
 GlWindow* Desktop::window() {

@@ -47,9 +47,11 @@ class Desktop {
     // Resizes the window to `width` x `height` points; the screen follows at once.
     static void ResizeWindow(int width, int height);
 
-    // Writes the last drawn frame as a PNG, as eyes with `vision` see it; false with the reason.
+    // Writes the last drawn frame as a PNG, as eyes with `vision` see it; with `wholeWindow`, the
+    // window as it shows it, the bars beside a letterboxed picture included. False with the
+    // reason.
     static bool SaveScreenshot(const std::string& path, std::string& error,
-                               ColorVision vision = ColorVision::Normal);
+                               ColorVision vision = ColorVision::Normal, bool wholeWindow = false);
     // The renderer and the window, while open (tests and benchmarks look into them).
     static FrameRenderer* renderer();
     static GlWindow* window();

@@ -1,5 +1,6 @@
 #include "platform/sdl/Letterbox.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ph {
@@ -7,9 +8,31 @@ namespace ph {
 PixelRect GameViewport(int w, int h, float maxAspect) {
     w = w > 0 ? w : 1;
     h = h > 0 ? h : 1;
-    if (maxAspect <= 0 || float(w) <= float(h) * maxAspect) return {0, 0, w, h};
-    int gw = int(std::lround(float(h) * maxAspect));
+    const int gw = GamePictureWidth(w, h, maxAspect);
     return {(w - gw) / 2, 0, gw, h};
+}
+
+std::vector<unsigned char> PictureInWindow(const std::vector<unsigned char>& picture, int w, int h,
+                                           const PixelRect& viewport, Color background) {
+    const size_t row = size_t(viewport.width) * 4;
+    if (w <= 0 || h <= 0 || viewport.width <= 0 || viewport.height <= 0 || viewport.x < 0 ||
+        viewport.y < 0 || viewport.x + viewport.width > w || viewport.y + viewport.height > h ||
+        picture.size() != row * size_t(viewport.height))
+        return {};
+    auto byte = [](float v) {
+        return static_cast<unsigned char>(std::lround(math::Clamp01(v) * 255));
+    };
+    const unsigned char fill[4] = {byte(background.r), byte(background.g), byte(background.b), 255};
+    std::vector<unsigned char> out(size_t(w) * size_t(h) * 4);
+    for (size_t i = 0; i < out.size(); i += 4)
+        std::copy(fill, fill + 4, out.begin() + std::ptrdiff_t(i));
+    // The viewport counts rows up from the bottom; the pixels run top row first.
+    const int top = h - viewport.y - viewport.height;
+    for (int y = 0; y < viewport.height; ++y)
+        std::copy_n(
+            picture.begin() + std::ptrdiff_t(size_t(y) * row), row,
+            out.begin() + std::ptrdiff_t((size_t(top + y) * size_t(w) + size_t(viewport.x)) * 4));
+    return out;
 }
 
 Vector2 WindowToGame(Vector2 p, float density, int drawableHeight, const PixelRect& viewport) {

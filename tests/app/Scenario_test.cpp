@@ -294,6 +294,25 @@ TEST_F(ScenarioRun, FramesAndSecondsRunTheEngine) {
     EXPECT_NEAR(Time::timeAsDouble(), 33.0 / 60, 1e-9);
 }
 
+// Without a window a script's screen is what the window would show of the game: a size wider
+// than 3:4 is a window with bars, the game its centred 3:4 part; the hidden edges come with it.
+TEST_F(ScenarioRun, TheScreenIsTheGamesPictureInAWindowOfThatSize) {
+    struct Case {
+        const char* line;
+        int width, height;
+        SafeInsets insets;
+    } cases[] = {{"screen 390 844 safe-top=44 safe-bottom=34\n", 390, 844, {44, 34, 0, 0}},
+                 {"screen 1920 1080\n", 810, 1080, {}},
+                 {"screen 1440 1920\n", 1440, 1920, {}}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(Run(c.line), Scenario::kPassed) << err.str();
+        EXPECT_EQ(Screen::width(), c.width) << c.line;
+        EXPECT_EQ(Screen::height(), c.height) << c.line;
+        EXPECT_EQ(Screen::safeInsets(), c.insets) << c.line;
+    }
+    Screen::SetSize(1080, 1920);
+}
+
 TEST_F(ScenarioRun, TouchesLandAtTheScreenPointOfTheObject) {
     ScenarioExtensions::SetWorldPoint([](GameObject& go) -> std::optional<Vector2> {
         Vector3 p = go.transform().position();

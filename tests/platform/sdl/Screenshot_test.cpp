@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "platform/gl/Gl.h"
 #include "platform/sdl/Desktop.h"
 #include "platform/sdl/Screenshot.h"
 #include "tests/platform/gl/BoardScene.h"
@@ -52,6 +53,41 @@ TEST_F(ScreenshotTest, TheSavedPictureIsTheFrameWithTheBoardOnIt) {
     // Not blank: the background, tiles, figures of six colours and their rims.
     EXPECT_GT(saved.DistinctColors(), 100);
     EXPECT_GT(saved.Share(0, 0, 540, 960, FigurePalette()[0]), 0.005f);
+}
+
+// A window wider than the game: the bars beside the picture are the scene's background (its
+// camera's clear colour), not black, in the window itself and in a screenshot of the whole window,
+// which holds the game's picture in the middle as it was drawn.
+TEST_F(ScreenshotTest, AWideWindowShowsTheScenesColourBesideTheGame) {
+    BoardScene board = BuildBoard({});
+    Render();
+    const Color ground = board.camera->backgroundColor;
+    EXPECT_EQ(renderer()->background(), ground);
+    // The window's own pixels, with the picture copied into a narrower part of it (the offscreen
+    // driver keeps its surface at the size it opened with, 540 x 960).
+    renderer()->Present(540, 960, {120, 0, 300, 960});
+    std::vector<unsigned char> pixels(size_t(540) * 960 * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, 540, 960, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    Picture window{540, 960, pixels};
+    EXPECT_EQ(window.ShareExact(0, 0, 120, 960, ground, 0.02f), 1.0f);
+    EXPECT_EQ(window.ShareExact(420, 0, 120, 960, ground, 0.02f), 1.0f);
+
+    ResizeWindow(960, 540);
+    Picture frame = Render(2);
+    ASSERT_EQ(frame.width, 405);  // the centred 3:4 part
+    std::string error;
+    fs::path file = folder / "wide.png";
+    ASSERT_TRUE(Desktop::SaveScreenshot(file.string(), error, ColorVision::Normal, true)) << error;
+    Picture saved = Load(file);
+    ASSERT_EQ(saved.width, 960);
+    ASSERT_EQ(saved.height, 540);
+    EXPECT_EQ(saved.ShareExact(0, 0, 277, 540, ground, 0.02f), 1.0f);
+    EXPECT_EQ(saved.ShareExact(682, 0, 278, 540, ground, 0.02f), 1.0f);
+    for (int y = 0; y < 540; y += 37)
+        for (int x = 0; x < 405; x += 29)
+            EXPECT_EQ(saved.At(277 + x, y), frame.At(x, y)) << x << "," << y;
 }
 
 TEST_F(ScreenshotTest, F12SavesIntoTheDataDirectory) {
