@@ -65,14 +65,17 @@ void PassengerAutoplay::Begin(const Report& report) {
                     ", the solver " + Places(live_.floor, solver_->Start()));
         return;
     }
-    PassengerSearch search(live_.floor, predicted_);
-    search.Run();
-    if (search.verdict() != PassengerVerdict::Winnable) {
-        report.fail(level + ": the solver finds no way to win the floor");
+    // As a player would: without a tap on a free input when the floor allows it.
+    for (bool taps : {false, true}) {
+        PassengerSearch search(live_.floor, predicted_,
+                               PassengerSearchOptions{1'000'000, false, taps});
+        search.Run();
+        if (search.verdict() != PassengerVerdict::Winnable) continue;
+        plan_ = search.solution();
+        least_ = plan_.size();
         return;
     }
-    plan_ = search.solution();
-    least_ = plan_.size();
+    report.fail(level + ": the solver finds no way to win the floor");
 }
 
 void PassengerAutoplay::StartMove(const Report& report) {

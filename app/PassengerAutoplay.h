@@ -1,6 +1,7 @@
 #pragma once
 // The autoplay bot's hands in a passenger level: it reads the floor from the game, asks the
-// passenger solver for the least moves, draws each one with touches as a player does (down on the
+// passenger solver for the least moves (without a tap on a free input where the floor allows),
+// draws each one with touches as a player does (down on the
 // passenger, a drag over each tile to the queue's input, up; a tap where the way crosses a free
 // input) and, once the floor is at rest again, checks that the game's places hold what the solver
 // said they would.

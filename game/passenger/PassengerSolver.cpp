@@ -7,7 +7,8 @@
 
 namespace ph {
 
-PassengerSolver::PassengerSolver(RuleFloor floor) : floor_(std::move(floor)) {
+PassengerSolver::PassengerSolver(RuleFloor floor, bool taps)
+    : floor_(std::move(floor)), taps_(taps) {
     floor_.placed.resize(floor_.points.size(), kFreePlace);
     start_ = Opening(floor_.placed);
 }
@@ -120,7 +121,7 @@ void PassengerSolver::AppendMoves(const PassengerState& s, std::vector<Next>& ou
     for (size_t p = 0; p < floor_.points.size(); ++p) {
         const RulePoint& point = floor_.points[p];
         if (point.tile < 0 || !MayPickUp(point.movable, s[p] != kFreePlace)) continue;
-        const std::vector<int> from = Reach(s, point.tile, true);
+        const std::vector<int> from = Reach(s, point.tile, taps_);
         for (size_t t = 0; t < from.size(); ++t) {
             if (from[t] < 0 || !IsFreeInput(s, static_cast<int>(t))) continue;
             const PassengerMove move{static_cast<int>(p), floor_.tiles[t].point};
@@ -145,6 +146,7 @@ std::vector<int> PassengerSolver::Drawing(const PassengerState& s, PassengerMove
         !IsFreeInput(s, goal))
         return {};
     for (bool viaInputs : {false, true}) {
+        if (viaInputs && !taps_) break;
         const std::vector<int> reached = Reach(s, from.tile, viaInputs);
         if (reached[size_t(goal)] == -2) continue;
         std::vector<int> tiles;
@@ -206,7 +208,7 @@ std::vector<std::string> PassengerSolver::PlainFaults(const PassengerState& s) c
 // ---- The search --------------------------------------------------------------------------------
 
 PassengerSearch::PassengerSearch(RuleFloor floor, PassengerSearchOptions options)
-    : solver_(std::move(floor)), options_(options) {
+    : solver_(std::move(floor), options.taps), options_(options) {
     nodes_.push_back({solver_.Start(), UINT32_MAX, {}});
     seen_.emplace(nodes_[0].state, 0);
     open_.push_back(0);
@@ -214,7 +216,7 @@ PassengerSearch::PassengerSearch(RuleFloor floor, PassengerSearchOptions options
 
 PassengerSearch::PassengerSearch(RuleFloor floor, PassengerState start,
                                  PassengerSearchOptions options)
-    : solver_(std::move(floor)), options_(options) {
+    : solver_(std::move(floor), options.taps), options_(options) {
     start.resize(solver_.floor().points.size(), kFreePlace);
     nodes_.push_back({start, UINT32_MAX, {}});
     seen_.emplace(nodes_[0].state, 0);

@@ -31,7 +31,8 @@ struct PassengerMove {
 // The rules applied to positions of one floor.
 class PassengerSolver {
   public:
-    explicit PassengerSolver(RuleFloor floor);
+    // With `taps` false, no drawing goes over a free input (the tap a player may not know of).
+    explicit PassengerSolver(RuleFloor floor, bool taps = true);
     const RuleFloor& floor() const { return floor_; }
 
     // The position once the level has started (every gate's place checked as the places start,
@@ -77,6 +78,7 @@ class PassengerSolver {
     bool Crossable(const PassengerState& s, int tile, bool viaInputs) const;
 
     RuleFloor floor_;
+    bool taps_ = true;
     PassengerState start_;
 };
 
@@ -88,6 +90,7 @@ struct PassengerSearchOptions {
     // false: breadth first, the least moves; true: depth first, the first way found (a dead end
     // is decided alike, a way out mostly sooner).
     bool depthFirst = false;
+    bool taps = true;  // drawings may go over a free input (a tap on it, then on)
 };
 
 // A search over the positions of a floor that can run in slices, so a frame never waits long.

@@ -9,7 +9,7 @@
 
 namespace ph {
 
-FloorReport CheckFloor(const NamedFloor& named, size_t maxExpanded, bool traps) {
+FloorReport CheckFloor(const NamedFloor& named, size_t maxExpanded, bool traps, bool taps) {
     auto t0 = std::chrono::steady_clock::now();
     FloorReport r;
     r.name = named.name;
@@ -23,13 +23,40 @@ FloorReport CheckFloor(const NamedFloor& named, size_t maxExpanded, bool traps) 
     r.cols = int(xs.size());
     r.queues = int(named.floor.paths.size());
 
-    PassengerSearch search(named.floor, PassengerSearchOptions{maxExpanded});
+    PassengerSearch search(named.floor, PassengerSearchOptions{maxExpanded, false, taps});
     search.Run();
     const PassengerSolver& solver = search.solver();
     r.passengers = PassengerSolver::Passengers(solver.Start());
     r.verdict = search.verdict();
     r.positions = search.expanded();
     r.solution = search.solution();
+    // A way that draws over a free input asks the player for a tap there: say where, and how
+    // few moves a player needs who never taps one.
+    std::set<std::string> tapped;
+    PassengerState s = solver.Start();
+    for (PassengerMove m : r.solution) {
+        const std::vector<int> tiles = solver.Drawing(s, m);
+        for (size_t t = 1; t + 1 < tiles.size(); ++t)
+            if (solver.IsFreeInput(s, tiles[t]))
+                tapped.insert(r.floor.tiles[size_t(tiles[t])].name);
+        s = *solver.Play(s, m);
+    }
+    if (!tapped.empty()) {
+        std::string where;
+        for (const std::string& t : tapped)
+            where += (where.empty() ? "" : ", ") + t;
+        PassengerSearch plain(named.floor, PassengerSearchOptions{maxExpanded, false, false});
+        plain.Run();
+        r.positions += plain.expanded();
+        std::string without = "it cannot be won without one";
+        if (plain.verdict() == PassengerVerdict::Winnable) {
+            without = "without one, least " + std::to_string(plain.solution().size()) + " moves:";
+            for (PassengerMove m : plain.solution())
+                without += " " + PassengerMoveText(r.floor, m);
+        }
+        r.notes.push_back("the least way draws over free inputs (a tap on " + where + "); " +
+                          without);
+    }
     if (r.verdict == PassengerVerdict::Lost) {
         r.notes = solver.PlainFaults(solver.Start());
         if (solver.Moves(solver.Start()).empty() && r.passengers > 0)
@@ -38,7 +65,8 @@ FloorReport CheckFloor(const NamedFloor& named, size_t maxExpanded, bool traps) 
     if (traps && r.ok()) {
         for (const PassengerSolver::Next& next : solver.Moves(solver.Start())) {
             ++r.openings;
-            PassengerSearch after(named.floor, next.state, PassengerSearchOptions{maxExpanded});
+            PassengerSearch after(named.floor, next.state,
+                                  PassengerSearchOptions{maxExpanded, false, taps});
             after.Run();
             r.positions += after.expanded();
             if (after.verdict() == PassengerVerdict::Lost) ++r.losingOpenings;

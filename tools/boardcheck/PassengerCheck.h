@@ -31,8 +31,9 @@ struct FloorReport {
     bool ok() const { return verdict == PassengerVerdict::Winnable; }
 };
 
-// Decides one floor; with `traps`, also counts the first moves after which it is lost.
-FloorReport CheckFloor(const NamedFloor& floor, size_t maxExpanded, bool traps);
+// Decides one floor; with `traps`, also counts the first moves after which it is lost; without
+// `taps`, as for a player who never draws over a free input.
+FloorReport CheckFloor(const NamedFloor& floor, size_t maxExpanded, bool traps, bool taps = true);
 
 // The report as boardcheck prints it: one line, and the notes below it.
 std::string FormatFloorReport(const FloorReport& report);

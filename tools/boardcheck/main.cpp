@@ -45,6 +45,8 @@ void Usage(std::ostream& out) {
            "         ... end) or of passenger floors (floor ... end);\n"
            "         none: every level scene of the build\n"
            "  --passengers  every passenger level of the build (and no grid level)\n"
+           "  --no-taps     decide passenger floors for a player who never draws over a free\n"
+           "                input (a tap on it, then on), as a level designer wants them\n"
            "  --draws N   draws of random-colour cells tried per session (default 256; every\n"
            "              draw when there are fewer)\n"
            "  --seed N    seed of those draws (default 1)\n"
@@ -69,13 +71,13 @@ void Usage(std::ostream& out) {
 // Decides the passenger floors and prints their reports and a summary line; the floors that
 // cannot be won.
 int CheckFloors(const std::vector<std::function<std::vector<NamedFloor>()>>& jobs,
-                const CheckOptions& options) {
+                const CheckOptions& options, bool taps) {
     auto t0 = std::chrono::steady_clock::now();
     int floors = 0, failed = 0;
     size_t positions = 0;
     for (auto& job : jobs) {
         for (const NamedFloor& floor : job()) {
-            FloorReport r = CheckFloor(floor, options.maxExpanded, options.traps);
+            FloorReport r = CheckFloor(floor, options.maxExpanded, options.traps, taps);
             std::cout << FormatFloorReport(r);
             ++floors;
             positions += r.positions;
@@ -122,6 +124,7 @@ int Run(int argc, char** argv) {
     std::string contentDir = PAIRHOP_CONTENT_DIR;
     std::vector<std::string> inputs;
     bool passengersOnly = false;
+    bool taps = true;
     bool measure = false, json = false;
     std::string plot;
     CurveOptions curve;
@@ -162,6 +165,8 @@ int Run(int argc, char** argv) {
             options.traps = true;
         } else if (a == "--passengers") {
             passengersOnly = true;
+        } else if (a == "--no-taps") {
+            taps = false;
         } else if (a == "--limit") {
             options.maxExpanded = size_t(std::max(1L, number("a number of positions")));
             curve.measure.maxPositions = options.maxExpanded;
@@ -241,7 +246,7 @@ int Run(int argc, char** argv) {
         std::cout << sessions << " sessions, " << (sessions - failed) << " can be cleared"
                   << (failed ? ", " + std::to_string(failed) + " CANNOT" : std::string()) << "; "
                   << positions << " positions in " << seconds << " s\n";
-    failed += CheckFloors(floorJobs, options);
+    failed += CheckFloors(floorJobs, options, taps);
     Engine::Get().Reset();
     Content::Close();
     return failed ? 1 : 0;

@@ -135,6 +135,11 @@ TEST(PassengerSolverTest, DrawingsGoAroundAFreeInputWhenTheyCanAndOverItWhenThey
         touches +=
             std::string("DMU").substr(size_t(t.kind), 1) + floor.tiles[size_t(t.tile)].name + " ";
     EXPECT_EQ(touches, "Dt2c1 Ut2c1 Dt1c1 Mt0c1 Ut0c1 ");
+    // A player who never taps has no way: a drag onto the free input would end the drawing there.
+    const PassengerSolver plain(floor, false);
+    EXPECT_TRUE(plain.Drawing(plain.Start(), move).empty());
+    for (const PassengerSolver::Next& next : plain.Moves(plain.Start()))
+        EXPECT_NE(next.move.to, move.to);
 
     // With a way round, the drawing takes it and no tap is needed.
     const RuleFloor open = FloorOf(
