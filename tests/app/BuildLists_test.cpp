@@ -31,20 +31,20 @@ const std::vector<std::string> kTestersScenes = {"LivesDemo", "CreativeHand", "D
 TEST_F(BuildLists, APlayersBuildNumbersNoTestersScene) {
     ASSERT_TRUE(Content::Open(PAIRHOP_CONTENT_DIR, BuildKind::Player));
     const auto& names = Engine::Get().sceneNames();
-    ASSERT_EQ(names.size(), 25u);  // the ring and the home scene after it
+    ASSERT_EQ(names.size(), 28u);  // the ring and the home scene after it
     EXPECT_EQ(names.front(), "Boot");
     EXPECT_EQ(names[20], "Level20");
-    EXPECT_EQ(names[23], "Passenger03");
+    EXPECT_EQ(names[26], "Passenger06");
     EXPECT_EQ(names.back(), "Home");
-    EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 24);
+    EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 27);
     for (const std::string& name : kTestersScenes)
         EXPECT_EQ(SceneManager::BuildIndexOf(name), -1) << name;
     Content::Close();
 
     ASSERT_TRUE(Content::Open(PAIRHOP_CONTENT_DIR, BuildKind::Testers));
-    EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 24);  // the ring is the same
+    EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 27);  // the ring is the same
     for (size_t i = 0; i < kTestersScenes.size(); ++i)
-        EXPECT_EQ(SceneManager::BuildIndexOf(kTestersScenes[i]), 25 + int(i));
+        EXPECT_EQ(SceneManager::BuildIndexOf(kTestersScenes[i]), 28 + int(i));
 }
 
 TEST_F(BuildLists, AScriptLoadsATestersSceneByNameInAPlayersBuildButNotByNumber) {
@@ -52,8 +52,8 @@ TEST_F(BuildLists, AScriptLoadsATestersSceneByNameInAPlayersBuildButNotByNumber)
     EXPECT_EQ(Run("load CreativeHand\nframes 1\nexpect-count Creative_hand == 1\n"),
               Scenario::kPassed)
         << err.str();
-    EXPECT_EQ(Run("load 26\n"), Scenario::kWrong);
-    EXPECT_NE(err.str().find("scene \"26\" is a testers' scene, in the build with --testers (a "
+    EXPECT_EQ(Run("load 29\n"), Scenario::kWrong);
+    EXPECT_NE(err.str().find("scene \"29\" is a testers' scene, in the build with --testers (a "
                              "script loads it by name: load CreativeHand)"),
               std::string::npos)
         << err.str();
@@ -80,13 +80,13 @@ TEST_F(BuildLists, TheTestersPanelIsSwitchedOffInAPlayersBuildAndOnInATestersBui
 
 TEST_F(BuildLists, AHubSceneOpensByItsNumberAndNextAndPreviousNeverReachIt) {
     ASSERT_TRUE(Content::Open(PAIRHOP_CONTENT_DIR, BuildKind::Player));
-    EXPECT_EQ(SceneManager::BuildIndexOf("Home"), 24);
-    EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 24);
-    ASSERT_EQ(Run("load Level01\nframes 1\nexpect GameManager.HomeSceneIndex == 24\n"
+    EXPECT_EQ(SceneManager::BuildIndexOf("Home"), 27);
+    EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 27);
+    ASSERT_EQ(Run("load Level01\nframes 1\nexpect GameManager.HomeSceneIndex == 27\n"
                   "call GameManager.ButtonHomePresses\nframes 1\nexpect-count HomeMap == 1\n"
                   "load Level20\nframes 1\ncall GameManager.BtnNext\nframes 1\n"
                   "expect-count PassengerLevelManager == 1\n"
-                  "load Passenger03\nframes 1\ncall PassengerLevelManager.NextLevel\nframes 1\n"
+                  "load Passenger06\nframes 1\ncall PassengerLevelManager.NextLevel\nframes 1\n"
                   "expect-count Landing == 1\n"),
               Scenario::kPassed)
         << err.str();

@@ -15,7 +15,7 @@ TEST(CommandLine, ASceneNotInTheBuildExitsWithTwo) {
         (std::filesystem::temp_directory_path() / ("pairhop-cli-" + std::to_string(::getpid())))
             .string();
     for (const char* scene :
-         {"99999999999", "99999999999999999999999", "99", "Nowhere", "CreativeHand", "25"}) {
+         {"99999999999", "99999999999999999999999", "99", "Nowhere", "CreativeHand", "28"}) {
         SCOPED_TRACE(scene);
         const char* argv[] = {"pairhop",    "--headless", "--scene",  scene,
                               "--data-dir", data.c_str(), "--frames", "1"};

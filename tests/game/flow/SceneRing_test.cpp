@@ -24,7 +24,7 @@ constexpr auto kPanelPrevious = Press<DebugControl, &DebugControl::BtnPreviousLe
 
 TEST_F(SceneRingTest, EveryButtonWalksTheRingAndLeavesTheScenesAfterIt) {
     const int ring = SceneManager::sceneCountInBuildSettings();
-    ASSERT_EQ(ring, 24);  // Boot, Level01..Level20, Passenger01..Passenger03
+    ASSERT_EQ(ring, 27);  // Boot, Level01..Level20, Passenger01..Passenger06
     ASSERT_EQ(SceneManager::GetActiveScene().buildIndex, -1);
     struct Case {
         const char* from;
@@ -38,7 +38,8 @@ TEST_F(SceneRingTest, EveryButtonWalksTheRingAndLeavesTheScenesAfterIt) {
              Case{"Level01", kPrevious, last},
              Case{"Level02", kPrevious, 1},
              Case{"Passenger01", kPassengerNext, 22},
-             Case{"Passenger03", kPassengerNext, 0},  // the boot scene: the saved level
+             Case{"Passenger03", kPassengerNext, 24},
+             Case{"Passenger06", kPassengerNext, 0},  // the boot scene: the saved level
              // The recording scene is numbered after the ring and carries a level's buttons.
              Case{"CreativeHand", kNext, 0},
              Case{"CreativeHand", kPrevious, last},
