@@ -7,6 +7,10 @@ namespace ph {
 
 PH_DEFINE_COMPONENT(LivesHudControl)
 
+void LivesHudControl::Awake() {
+    if (!LivesManager) LivesManager = FindObjectOfType<::ph::LivesManager>();
+}
+
 void LivesHudControl::Start() {
     OnLivesChange();
     OnNextLifeTimeChange();

@@ -11,7 +11,7 @@ class Text;
 class LivesHudControl : public Component {
     PH_COMPONENT(LivesHudControl)
   public:
-    // The lives component it shows.
+    // The lives component it shows (the scene's one when not set).
     Ref<::ph::LivesManager> LivesManager;
     // The count on the heart.
     Ref<Text> livesText;
@@ -30,6 +30,7 @@ class LivesHudControl : public Component {
         m("OnNextLifeTimeChange", &LivesHudControl::OnNextLifeTimeChange);
     }
 
+    void Awake() override;
     void Start() override;
 
     // The count follows the lives.
