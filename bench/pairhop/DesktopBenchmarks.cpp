@@ -23,7 +23,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kWarmup = 30;
 constexpr int kFrames = 300;
-constexpr int kPassFrames = 120;  // frames of the pass-by-pass breakdown
+constexpr int kPassFrames = 120;                    // frames of the pass-by-pass breakdown
+constexpr int kGrowthSides[] = {4, 7, 10, 14, 20};  // the boards of the growth table
 
 double CpuMs() {
     timespec t{};
@@ -138,14 +139,30 @@ std::vector<Transform*> BoardFigures() {
     return out;
 }
 
-// The board at rest: loaded, settled, no touch.
-void AtRest(benchmark::State& state, const char* family, bool passes) {
+// The board standing still: loaded, settled, then `touch` played (nothing: at rest; kSelect:
+// selecting, the finger held still).
+void Still(benchmark::State& state, const char* family, const char* touch, bool passes) {
     std::string error;
-    if (!OpenGame() || !Play(LevelScript(family, kRows, 120), error)) {
+    if (!OpenGame() || !Play(LevelScript(family, kRows, 120, touch), error)) {
         state.SkipWithError(("the board did not play: " + error).c_str());
         return;
     }
     Frames(state, passes, [](float) {});
+    CloseGame();
+}
+
+// A side x side board at rest with the camera fitted to it (half a cell of margin), for the
+// growth of a frame with the board.
+void Growth(benchmark::State& state, const char* family) {
+    const int side = static_cast<int>(state.range(0));
+    std::string error;
+    const float camSize = float(side) + 0.5f;
+    if (!OpenGame() || !Play(LevelScript(family, BoardRows(side), 180, "", camSize), error)) {
+        state.SkipWithError(("the board did not play: " + error).c_str());
+        return;
+    }
+    Measure(state, [](float) {});
+    state.counters["cells"] = double(side * side);
     CloseGame();
 }
 
@@ -183,13 +200,25 @@ void RegisterDesktopBenchmarks() {
         const int count = passes ? kPassFrames : kFrames;
         for (const char* family : {"VariousObjects", "Cubeman", "Button"}) {
             const std::string name = std::string("Desktop/") + family;
-            frames(benchmark::RegisterBenchmark((name + "/AtRest" + suffix).c_str(), AtRest, family,
-                                                passes),
+            frames(benchmark::RegisterBenchmark((name + "/AtRest" + suffix).c_str(), Still, family,
+                                                "", passes),
+                   count);
+            frames(benchmark::RegisterBenchmark((name + "/Selecting" + suffix).c_str(), Still,
+                                                family, kSelect, passes),
                    count);
             frames(benchmark::RegisterBenchmark((name + "/MidJump" + suffix).c_str(), MidJump,
                                                 family, passes),
                    count);
         }
+    }
+    for (const char* family : {"VariousObjects", "Cubeman", "Button"}) {
+        auto* b =
+            benchmark::RegisterBenchmark((std::string("Desktop/") + family + "/Growth").c_str(),
+                                         [family](benchmark::State& s) { Growth(s, family); });
+        b->ArgName("side");
+        for (int side : kGrowthSides)
+            b->Arg(side);
+        frames(b, kFrames);
     }
 }
 

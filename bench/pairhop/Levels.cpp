@@ -25,11 +25,11 @@ std::string BoardRows(int side, int groupRow) {
 }
 
 std::string LevelScript(const std::string& family, const std::string& rows, int settleFrames,
-                        const std::string& extra) {
+                        const std::string& extra, float camSize) {
     std::ostringstream s;
-    s << "family " << family << "\nsession\n"
-      << rows << "end\nload Level01\nframes " << settleFrames << "\n"
-      << extra;
+    s << "family " << family << "\nsession";
+    if (camSize > 0) s << " camSize=" << camSize;
+    s << "\n" << rows << "end\nload Level01\nframes " << settleFrames << "\n" << extra;
     return s.str();
 }
 

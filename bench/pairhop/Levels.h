@@ -10,9 +10,10 @@ namespace ph::bench {
 std::string BoardRows(int side, int groupRow = -1);
 
 // A scenario that loads Level01 with one session of `rows` for `family` (Cubeman,
-// VariousObjects or Button) and plays `settleFrames` frames; `extra` is appended.
+// VariousObjects or Button) and plays `settleFrames` frames; `extra` is appended. A `camSize`
+// above 0 is the session's camera size (else the level's own).
 std::string LevelScript(const std::string& family, const std::string& rows, int settleFrames,
-                        const std::string& extra = "");
+                        const std::string& extra = "", float camSize = 0);
 
 // Runs a scenario against the world as it is; false with the runner's errors in `error`.
 bool Play(const std::string& script, std::string& error);

@@ -2,9 +2,10 @@ extends Spatial
 # The peer's side of scripts/bench: the board of the game's frame-time figures drawn the way the
 # peer draws it (one box per cell, six colours, a slanted orthographic camera, one sun). Prints
 # "first frame" when the board's first frame is drawn, then times 300 frames after 30 to warm up
-# and prints "frames mean_ms=... p50_ms=... p95_ms=..." and quits.
+# and prints "frames mean_ms=... p50_ms=... p95_ms=..." and quits. The board is 7 cells a side,
+# or PEER_SIDE's number from the environment, with the camera widened to fit it as on 7.
 
-const SIDE = 7
+const DEFAULT_SIDE = 7
 const WARMUP = 30
 const TIMED = 300
 const PALETTE = [Color(0.86, 0.24, 0.22), Color(0.22, 0.42, 0.88), Color(0.96, 0.82, 0.16),
@@ -15,7 +16,13 @@ var last_usec = 0
 var intervals = []
 
 
+var side = DEFAULT_SIDE
+
+
 func _ready():
+	var asked = OS.get_environment("PEER_SIDE")
+	if asked.is_valid_integer() and int(asked) > 0:
+		side = int(asked)
 	var box = CubeMesh.new()
 	box.size = Vector3(0.62, 0.62, 0.62)
 	var looks = []
@@ -23,17 +30,17 @@ func _ready():
 		var look = SpatialMaterial.new()
 		look.albedo_color = colour
 		looks.append(look)
-	for row in SIDE:
-		for col in SIDE:
+	for row in side:
+		for col in side:
 			var cell = MeshInstance.new()
 			cell.mesh = box
 			cell.material_override = looks[(col + 2 * row) % PALETTE.size()]
-			cell.translation = Vector3(col - SIDE / 2, 0.31, SIDE / 2 - row)
+			cell.translation = Vector3(col - side / 2, 0.31, side / 2 - row)
 			add_child(cell)
 	var eye = Camera.new()
 	eye.projection = Camera.PROJECTION_ORTHOGONAL
-	eye.size = 10.0
-	eye.translation = Vector3(0, 10, 6)
+	eye.size = 10.0 * side / DEFAULT_SIDE
+	eye.translation = Vector3(0, 10, 6) * side / DEFAULT_SIDE
 	eye.rotation_degrees = Vector3(-56, 0, 0)
 	add_child(eye)
 	var sun = DirectionalLight.new()
