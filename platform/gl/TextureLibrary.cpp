@@ -87,6 +87,13 @@ GLuint TextureLibrary::Named(const std::string& name, float spriteScale) {
     return 0;
 }
 
+size_t TextureLibrary::spriteBytes() const {
+    size_t bytes = 0;
+    for (const auto& [key, entry] : sprites_)
+        bytes += size_t(entry.texture.width()) * size_t(entry.texture.height()) * 4;
+    return bytes;
+}
+
 void TextureLibrary::Sweep() {
     std::erase_if(sprites_, [](const auto& kv) { return kv.second.source.expired(); });
     std::erase_if(targets_, [](const auto& kv) { return kv.second.source.expired(); });

@@ -35,6 +35,9 @@ class TextureLibrary {
     // from one frame to the next without being uploaded.
     bool IsTarget(GLuint id) const;
 
+    // Bytes the painted sprites' pictures hold.
+    size_t spriteBytes() const;
+
     // Frees the pictures of sprites and render textures that no longer exist.
     void Sweep();
 

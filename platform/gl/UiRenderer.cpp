@@ -70,6 +70,19 @@ void UiRenderer::Draw(RenderContext& ctx, int width, int height, bool flipped, U
     glDisable(GL_BLEND);
 }
 
+float UiRenderer::BorderScale(const Sprite& sprite, float w, float h, const Canvas& canvas) {
+    // The border keeps its size (sprite pixels at 100 per canvas unit, then the canvas's scale)
+    // while the middle stretches. Borders that do not fit shrink on both axes alike, so rounded
+    // corners stay round (a pill lower than its corners keeps round ends).
+    const Vector4 border = sprite.border;
+    float px = canvas.scaleFactor() * 100.0f / std::max(sprite.pixelsPerUnit, 0.001f);
+    float across = (border.x + border.z) * px, up = (border.y + border.w) * px;
+    float fit = 1;
+    if (across > w) fit = w / across;
+    if (up > h) fit = std::min(fit, h / up);
+    return px * fit;
+}
+
 void UiRenderer::DrawImage(RenderContext& ctx, Image& image, const Frame& full,
                            const Canvas& canvas) {
     Color color = image.drawColor();
@@ -94,9 +107,16 @@ void UiRenderer::DrawImage(RenderContext& ctx, Image& image, const Frame& full,
         w = fw;
         h = fh;
     }
+    Vector4 border = sprite ? sprite->border : Vector4(0);
+    bool sliced = border != Vector4(0);
+    const bool drawnWhole = !sliced || (image.imageType == ImageType::Filled &&
+                                        image.fillMethod == FillMethod::Radial360);
     if (sprite) {
-        float scale =
-            std::max(w / std::max(sprite->size.x, 1.0f), h / std::max(sprite->size.y, 1.0f));
+        // Painted at the size its pixels are shown: a whole picture's, or a sliced one's border
+        // (its middle is stretched, so a wide panel needs no bigger picture than a small one).
+        float scale = drawnWhole ? std::max(w / std::max(sprite->size.x, 1.0f),
+                                            h / std::max(sprite->size.y, 1.0f))
+                                 : BorderScale(*sprite, w, h, canvas);
         ctx.batch.Use(BatchMode::Picture, ctx.textures.SpriteTexture(sprite, scale).id());
     } else {
         ctx.batch.Use(BatchMode::Flat);
@@ -105,8 +125,6 @@ void UiRenderer::DrawImage(RenderContext& ctx, Image& image, const Frame& full,
         return Batcher::Vertex(At3(frame.At(u, v)), {tu, tv}, color);
     };
 
-    Vector4 border = sprite ? sprite->border : Vector4(0);
-    bool sliced = border != Vector4(0);
     if (image.imageType == ImageType::Filled) {
         std::vector<Vector2> fan =
             FillShape(image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount);
@@ -143,15 +161,7 @@ void UiRenderer::DrawSliced(RenderContext& ctx, const Sprite& sprite, const Fram
                             float h, Color color, const Canvas& canvas) {
     if (w < 0.01f || h < 0.01f) return;
     const Vector4 border = sprite.border;
-    // The border keeps its size (sprite pixels at 100 per canvas unit, then the canvas's scale)
-    // while the middle stretches. Borders that do not fit shrink on both axes alike, so rounded
-    // corners stay round (a pill lower than its corners keeps round ends).
-    float px = canvas.scaleFactor() * 100.0f / std::max(sprite.pixelsPerUnit, 0.001f);
-    float across = (border.x + border.z) * px, up = (border.y + border.w) * px;
-    float fit = 1;
-    if (across > w) fit = w / across;
-    if (up > h) fit = std::min(fit, h / up);
-    px *= fit;
+    const float px = BorderScale(sprite, w, h, canvas);
     std::vector<float> xs = SliceStops(w, border.x * px, border.z * px);
     std::vector<float> ys = SliceStops(h, border.y * px, border.w * px);
     float tu[4] = {0, border.x / sprite.size.x, 1 - border.z / sprite.size.x, 1};

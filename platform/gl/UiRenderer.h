@@ -31,6 +31,8 @@ class UiRenderer {
         Vector2 At(float u, float v) const { return origin + x * u + y * v; }
     };
     void DrawImage(RenderContext& ctx, Image& image, const Frame& frame, const Canvas& canvas);
+    // Screen pixels per sprite pixel of a sliced sprite's border shown w x h pixels large.
+    static float BorderScale(const Sprite& sprite, float w, float h, const Canvas& canvas);
     // A sliced picture over `frame` (w x h pixels): corners and edges keep their size.
     void DrawSliced(RenderContext& ctx, const Sprite& sprite, const Frame& frame, float w, float h,
                     Color color, const Canvas& canvas);

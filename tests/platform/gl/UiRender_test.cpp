@@ -28,6 +28,16 @@ class UiRenderTest : public PixelTest {
         rt->sizeDelta = size;
         return go;
     }
+    // A sliced rounded square sprite asset: `size` pixels a side, borders of `border`.
+    static void SlicedSprite(const char* name, float size, float corner, float border) {
+        auto sprite = std::make_shared<Sprite>();
+        sprite->name = name;
+        sprite->shape = SpriteShape::RoundedRect;
+        sprite->size = {size, size};
+        sprite->cornerRadius = corner;
+        sprite->border = {border, border, border, border};
+        Assets::Add("sprite", sprite);
+    }
     static constexpr Color kBackground{0.2f, 0.2f, 0.2f, 1};
     Camera* camera = nullptr;
     GameObject* canvasObject = nullptr;
@@ -59,13 +69,7 @@ TEST_F(UiRenderTest, FilledImagesShowTheShareTheirFillAmountSays) {
 // A bar filled with a sliced pill grows as a whole pill: round at both ends of the filled part,
 // not the whole pill stretched and cut off (which tapers the start into a wedge).
 TEST_F(UiRenderTest, AFilledSlicedBarKeepsRoundEnds) {
-    auto pill = std::make_shared<Sprite>();
-    pill->name = "TestPill";
-    pill->shape = SpriteShape::RoundedRect;
-    pill->size = {64, 64};
-    pill->cornerRadius = 32;
-    pill->border = {32, 32, 32, 32};
-    Assets::Add("sprite", pill);
+    SlicedSprite("TestPill", 64, 32, 32);
     const Color red{0.9f, 0.1f, 0.1f, 1};
     auto* bar = Element("Bar", {0, 200}, {400, 40})->AddComponent<Image>();
     bar->sprite = "TestPill";
@@ -82,6 +86,28 @@ TEST_F(UiRenderTest, AFilledSlicedBarKeepsRoundEnds) {
     EXPECT_GT(p.ShareExact(266, 660, 4, 3, kBackground), 0.9f);  // the right end is round too
     EXPECT_GT(p.ShareExact(262, 676, 6, 8, red), 0.9f);
     EXPECT_LT(p.ShareExact(275, 662, 190, 36, red), 0.02f);  // nothing beyond the fill
+}
+
+// A sliced panel's middle is stretched, so it is painted at the size its border is shown at: a
+// wide panel takes no bigger picture than a small one (it once took one at its whole width, 64
+// times the bytes), and its corners stay round.
+TEST_F(UiRenderTest, AWideSlicedPanelIsPaintedAtItsBordersSize) {
+    SlicedSprite("TestPanel", 64, 14, 16);
+    const Color white{1, 1, 1, 1};
+    auto* image = Element("Card", {0, 0}, {500, 60})->AddComponent<Image>();
+    image->sprite = "TestPanel";
+    image->color = white;
+    Picture p = Render();
+    p.Dump("ui_wide_panel");
+    // The card spans x 20..520 and y 450..510: white inside, the background at its corners.
+    EXPECT_GT(p.ShareExact(40, 455, 460, 50, white), 0.98f);
+    EXPECT_GT(p.ShareExact(20, 450, 3, 3, kBackground), 0.95f);
+    EXPECT_GT(p.ShareExact(517, 507, 3, 3, kBackground), 0.95f);
+    // Its border is shown at one screen pixel per sprite pixel: painted at 1x or 2x, not 8x
+    // (the pictures of earlier tests' sprites, gone now, are swept first).
+    TextureLibrary& textures = renderer()->context().textures;
+    textures.Sweep();
+    EXPECT_LE(textures.spriteBytes(), size_t(128 * 128 * 4));
 }
 
 TEST_F(UiRenderTest, SpritesTextsAndPressedButtonsDrawAsTheUiSays) {
