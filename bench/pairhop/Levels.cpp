@@ -27,7 +27,8 @@ std::string BoardRows(int side, int groupRow) {
 std::string LevelScript(const std::string& family, const std::string& rows, int settleFrames,
                         const std::string& extra, float camSize) {
     std::ostringstream s;
-    s << "family " << family << "\nsession";
+    // Tips off: the first level's tutorial cards are not part of the board being measured.
+    s << "pref-set Tips int 0\nfamily " << family << "\nsession";
     if (camSize > 0) s << " camSize=" << camSize;
     s << "\n" << rows << "end\nload Level01\nframes " << settleFrames << "\n" << extra;
     return s.str();

@@ -9,7 +9,7 @@ namespace ph::bench {
 // with `groupRow` >= 0 that row all red (a group of `side` figures in a line).
 std::string BoardRows(int side, int groupRow = -1);
 
-// A scenario that loads Level01 with one session of `rows` for `family` (Cubeman,
+// A scenario that loads Level01, tips off, with one session of `rows` for `family` (Cubeman,
 // VariousObjects or Button) and plays `settleFrames` frames; `extra` is appended. A `camSize`
 // above 0 is the session's camera size (else the level's own).
 std::string LevelScript(const std::string& family, const std::string& rows, int settleFrames,
