@@ -26,6 +26,10 @@ Color operator+(const Color& a, const Color& b) {
 
 namespace math {
 
+unsigned char ChannelByte(float v) {
+    return static_cast<unsigned char>(Clamp01(v) * 255.0f + 0.5f);
+}
+
 float Clamp01(float v) {
     return v < 0 ? 0 : (v > 1 ? 1 : v);
 }

@@ -31,6 +31,8 @@ inline constexpr float kDeg2Rad = 0.017453292519943295f;
 inline constexpr float kRad2Deg = 57.29577951308232f;
 
 float Clamp01(float v);
+// A colour channel (0..1, clamped) as a byte, rounded to the nearest.
+unsigned char ChannelByte(float v);
 float Lerp(float a, float b, float t);  // t clamped to [0, 1]
 float MoveTowards(float current, float target, float maxDelta);
 

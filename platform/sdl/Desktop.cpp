@@ -30,6 +30,17 @@ std::map<SDL_Keycode, std::function<void()>>& KeyBindings() {
     return bindings;
 }
 
+#ifdef __EMSCRIPTEN__
+// Colours the page round the canvas. (JavaScript: not formatted.)
+// clang-format off
+EM_JS(void, PageBackground, (int r, int g, int b), {
+    var css = 'rgb(' + r + ',' + g + ',' + b + ')';
+    document.documentElement.style.background = css;
+    document.body.style.background = css;
+});
+// clang-format on
+#endif
+
 // Everything Open made. It is the engine system that draws each frame; between frames of a
 // scenario (which runs its own loop) it keeps the window answering.
 class DesktopState : public EngineSystem {
@@ -103,6 +114,9 @@ class DesktopState : public EngineSystem {
         if (minimized) return;
         renderer->Render(Screen::width(), Screen::height(), mapping.pixelDensity);
         renderer->Present(mapping.drawableWidth, mapping.drawableHeight, mapping.viewport);
+#ifdef __EMSCRIPTEN__
+        ShowBackgroundOnPage(renderer->background());
+#endif
         window.Swap();
         renderer->context().Mark("swap");
         if (!drawnOnce) {
@@ -112,7 +126,9 @@ class DesktopState : public EngineSystem {
         if (screenshotPending) TakePlayerScreenshot();
     }
 
-    void OnReset() override { minimized = false; }
+    void OnReset() override {
+        minimized = false;
+    }
 
     // The loop: events, a frame, pacing; until quit or `limit` frames (-1: no limit). In real
     // time each frame steps the engine by the time since the last and sleeps out its share of a
@@ -140,6 +156,16 @@ class DesktopState : public EngineSystem {
     }
 
 #ifdef __EMSCRIPTEN__
+    // The page round the canvas (a phone's safe-area strips, the page before the first frame)
+    // wears the scene's background as the bars beside the picture do; told when it changes.
+    Color pageBackground{-1, -1, -1, -1};
+    void ShowBackgroundOnPage(Color c) {
+        if (c == pageBackground) return;
+        pageBackground = c;
+        PageBackground(int(math::ChannelByte(c.r)), int(math::ChannelByte(c.g)),
+                       int(math::ChannelByte(c.b)));
+    }
+
     // In a browser the page owns the loop: it calls this once per animation frame, which also
     // paces it, and hides no frames from a tab in the background (it simply stops calling).
     FramePacer browserPacer;

@@ -1,7 +1,6 @@
 #include "platform/sdl/Letterbox.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace ph {
 
@@ -19,10 +18,8 @@ std::vector<unsigned char> PictureInWindow(const std::vector<unsigned char>& pic
         viewport.y < 0 || viewport.x + viewport.width > w || viewport.y + viewport.height > h ||
         picture.size() != row * size_t(viewport.height))
         return {};
-    auto byte = [](float v) {
-        return static_cast<unsigned char>(std::lround(math::Clamp01(v) * 255));
-    };
-    const unsigned char fill[4] = {byte(background.r), byte(background.g), byte(background.b), 255};
+    const unsigned char fill[4] = {math::ChannelByte(background.r), math::ChannelByte(background.g),
+                                   math::ChannelByte(background.b), 255};
     std::vector<unsigned char> out(size_t(w) * size_t(h) * 4);
     for (size_t i = 0; i < out.size(); i += 4)
         std::copy(fill, fill + 4, out.begin() + std::ptrdiff_t(i));

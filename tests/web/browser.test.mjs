@@ -131,6 +131,9 @@ test('the page plays in a headless browser and keeps its progress', async (t) =>
       assert.deepEqual(shape.canvas, shape.window.map((n) => Math.round(n * shape.ratio)));
       assert.equal(shape.loading, 'none');  // the loading bar went with the first frame
       assert.equal(shape.bar, '100%');  // after counting every byte of both downloads
+      // Round the canvas the page wears the level's ground, as the bars beside a wide picture do.
+      assert.equal(await page.evaluate(() => getComputedStyle(document.body).backgroundColor),
+        'rgb(227, 244, 236)');
       assert.equal(await value('Text@Amount.text'), '0');
     });
 
