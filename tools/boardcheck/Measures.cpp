@@ -40,11 +40,9 @@ bool Clearability::Clearable(const BoardState& s) {
 
 std::vector<BoardSolver::Next> DistinctMoves(const BoardSolver& solver, const BoardState& s) {
     std::vector<BoardSolver::Next> out;
-    for (BoardSolver::Next& n : solver.Moves(s)) {
-        bool seen = std::any_of(out.begin(), out.end(),
-                                [&](const BoardSolver::Next& o) { return o.state == n.state; });
-        if (!seen) out.push_back(std::move(n));
-    }
+    std::unordered_set<BoardState, BoardStateHash> seen;
+    for (BoardSolver::Next& n : solver.Moves(s))
+        if (seen.insert(n.state).second) out.push_back(std::move(n));
     return out;
 }
 
@@ -70,33 +68,58 @@ bool StrandsInPlainSight(const BoardSolver& solver, const BoardState& s) {
 
 namespace {
 
-// One play-through: the notices met on the way to an empty board.
-int PlayThrough(const BoardSolver& solver, Clearability& clear, std::mt19937_64& random,
-                bool careful) {
-    BoardState s = solver.Start();
-    int notices = 0;
-    std::vector<BoardState> undone;  // positions left by moves undone from the current one
-    while (!solver.Won(s)) {
-        std::vector<BoardSolver::Next> open;
-        for (BoardSolver::Next& n : DistinctMoves(solver, s)) {
-            if (std::find(undone.begin(), undone.end(), n.state) != undone.end()) continue;
-            if (careful && StrandsInPlainSight(solver, n.state)) continue;
-            open.push_back(std::move(n));
+// The random and the careful player on one board. What they can play from a position (the
+// distinct positions its moves lead to, and whether each strands a figure in plain sight) is
+// worked out once: every play-through starts from the same positions.
+class Players {
+  public:
+    Players(const BoardSolver& solver, Clearability& clear) : solver_(solver), clear_(clear) {}
+
+    // One play-through: the notices met on the way to an empty board.
+    int PlayThrough(std::mt19937_64& random, bool careful) {
+        BoardState s = solver_.Start();
+        int notices = 0;
+        std::vector<BoardState> undone;  // positions left by moves undone from the current one
+        std::vector<const BoardState*> open;
+        while (!solver_.Won(s)) {
+            open.clear();
+            for (const Option& o : OptionsOf(s)) {
+                if (std::find(undone.begin(), undone.end(), o.next) != undone.end()) continue;
+                if (careful && o.strands) continue;
+                open.push_back(&o.next);
+            }
+            // A position that can be cleared always has a move that keeps it so (and such a
+            // move strands nothing); only a search cut short leaves none.
+            if (open.empty() || clear_.exhausted()) return notices;
+            const BoardState next = *open[size_t(random() % open.size())];
+            if (clear_.Clearable(next)) {
+                s = next;
+                undone.clear();
+            } else {
+                ++notices;
+                undone.push_back(next);
+            }
         }
-        // A position that can be cleared always has a move that keeps it so (and such a move
-        // strands nothing); only a search cut short leaves none.
-        if (open.empty() || clear.exhausted()) return notices;
-        const BoardState& next = open[size_t(random() % open.size())].state;
-        if (clear.Clearable(next)) {
-            s = next;
-            undone.clear();
-        } else {
-            ++notices;
-            undone.push_back(next);
-        }
+        return notices;
     }
-    return notices;
-}
+
+  private:
+    struct Option {
+        BoardState next;
+        bool strands;
+    };
+    const std::vector<Option>& OptionsOf(const BoardState& s) {
+        auto [it, fresh] = options_.try_emplace(s);
+        if (fresh)
+            for (const BoardSolver::Next& n : DistinctMoves(solver_, s))
+                it->second.push_back({n.state, StrandsInPlainSight(solver_, n.state)});
+        return it->second;
+    }
+
+    const BoardSolver& solver_;
+    Clearability& clear_;
+    std::unordered_map<BoardState, std::vector<Option>, BoardStateHash> options_;
+};
 
 }  // namespace
 
@@ -115,11 +138,12 @@ BoardMeasures MeasureBoard(const RuleBoard& board, const MeasureOptions& options
             if (!clear.Clearable(n.state)) ++m.losingOpenings;
         }
         std::mt19937_64 random(options.seed);
+        Players players(solver, clear);
         long dead = 0, hidden = 0;
         for (int i = 0; i < options.playThroughs; ++i)
-            dead += PlayThrough(solver, clear, random, false);
+            dead += players.PlayThrough(random, false);
         for (int i = 0; i < options.playThroughs; ++i)
-            hidden += PlayThrough(solver, clear, random, true);
+            hidden += players.PlayThrough(random, true);
         const double n = std::max(1, options.playThroughs);
         m.deadEnds = double(dead) / n;
         m.hiddenTraps = double(hidden) / n;

@@ -74,7 +74,7 @@ TEST_F(MousePlayTest, PressDragAlongALineAndReleaseSendsThePairOffAndZBringsItBa
     Desktop::RunFrames(120);
     EXPECT_FALSE(HasFigure("r0c0"));
     EXPECT_FALSE(HasFigure("r0c1"));
-    EXPECT_TRUE(HasFigure("r0c3"));
+    EXPECT_TRUE(HasFigure("r0c2"));
 
     Key(SDLK_z);
     Desktop::RunFrames(60);
