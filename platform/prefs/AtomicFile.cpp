@@ -40,7 +40,12 @@ std::string TemporaryPathFor(const std::string& path) {
 
 PrefsResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
     const std::string temp = TemporaryPathFor(path);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Whatever stands at the temporary name (a file an earlier save left, or a link planted
+    // there) goes first, and the new file must be made afresh: a save never writes through a
+    // link into another file.
+    if (::unlink(temp.c_str()) != 0 && errno != ENOENT)
+        return Failure("could not remove the old temporary file", temp, errno);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return Failure("could not create temporary file", temp, errno);
 
     auto abandon = [&](const char* what) {

@@ -5,7 +5,8 @@ namespace ph {
 
 // A lock on a data folder that one process holds at a time: an advisory lock on the file
 // <folder>/prefs.lock, taken without waiting and let go when released, destroyed, or when the
-// process ends in any way (a killed game never leaves the folder locked).
+// process ends in any way (a killed game never leaves the folder locked). The lock file is never
+// opened through a link: a link at its name is replaced by a plain file.
 class FolderLock {
   public:
     FolderLock() = default;

@@ -1,6 +1,7 @@
 #include "platform/prefs/Prefs.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -79,25 +80,54 @@ void MoveAside(const std::string& path, const std::string& reason, size_t kept) 
                  keptText + " and the next save replaces it");
 }
 
+// What stands at a path instead of a file, for the message that refuses it.
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a file";
+}
+
+// Reads the preference file. Only a regular file of at most kMaxPrefsFileBytes is read: a pipe
+// would block the start and a device (a link to /dev/zero) would read until memory runs out. The
+// open does not wait for a pipe's writer, and the read stops past the limit even when the file
+// grows meanwhile.
 PrefsResult ReadFile(const std::string& path, std::string& out, bool& exists) {
     exists = false;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) return {};
         return {false, "could not open '" + path + "': " + std::strerror(errno)};
     }
     exists = true;
+    auto fail = [&](std::string why) {
+        ::close(fd);
+        return PrefsResult{false, std::move(why)};
+    };
+    auto unreadable = [&] {
+        return fail("could not read '" + path + "': " + std::strerror(errno));
+    };
+    auto tooLarge = [&](uint64_t bytes) {
+        return fail("'" + path + "' is " + std::to_string(bytes) + " bytes, more than the " +
+                    std::to_string(kMaxPrefsFileBytes) + " a preferences file may hold");
+    };
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return unreadable();
+    if (!S_ISREG(st.st_mode))
+        return fail("'" + path + "' is not a regular file (" + KindOf(st.st_mode) + ")");
+    if (static_cast<uint64_t>(st.st_size) > kMaxPrefsFileBytes)
+        return tooLarge(static_cast<uint64_t>(st.st_size));
     char buffer[16384];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            int err = errno;
-            ::close(fd);
-            return {false, "could not read '" + path + "': " + std::strerror(err)};
+            return unreadable();
         }
         out.append(buffer, static_cast<size_t>(n));
+        if (out.size() > kMaxPrefsFileBytes) return tooLarge(out.size());
     }
     ::close(fd);
     return {};
@@ -153,6 +183,11 @@ PrefsResult Prefs::Flush() {
     }
     if (!s.dirty) return {};
     const std::string bytes = EncodePrefs(s.values);
+    // A file the next start could not read back is not written: the last good one stays.
+    if (bytes.size() > kMaxPrefsFileBytes)
+        return {false, "the preferences take " + std::to_string(bytes.size()) +
+                           " bytes, more than the " + std::to_string(kMaxPrefsFileBytes) +
+                           " a preferences file may hold"};
     PrefsResult r = WriteFileAtomically(s.path, bytes);
     if (!r.ok) return r;
     s.dirty = false;

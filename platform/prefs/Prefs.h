@@ -34,15 +34,18 @@ class Prefs {
     static void DeleteAll();
 
     // Writes the store to its file if anything changed since the last good write. The file is
-    // replaced atomically; on failure the values stay in memory for the next attempt.
+    // replaced atomically; on failure (also a store larger than kMaxPrefsFileBytes would make)
+    // the values stay in memory for the next attempt.
     static PrefsResult Flush();
 
     // Loads <dataDir>/prefs.json (creating the folder when missing) and saves there from now on;
     // whatever the store held before is dropped. A damaged file is moved aside with a warning,
     // and the values it still held are kept and saved again at once (that still counts as
-    // success). Fails when the folder cannot be made or the file cannot be read; the store is
-    // then memory-only. Only one process saves to a folder: while another holds it, Open reads
-    // the saved values, fails saying so, and the store stays memory-only.
+    // success). Fails when the folder cannot be made or the file cannot be read, is not a
+    // regular file (a pipe, a device, a folder) or is larger than kMaxPrefsFileBytes; the store
+    // is then memory-only and the file is left as it is. Only one process saves to a folder: while
+    // another holds it, Open reads the saved values, fails saying so, and the store stays
+    // memory-only.
     static PrefsResult Open(const std::string& dataDir);
     // Drops every value and the file name without writing: back to an empty memory-only store.
     static void Close();

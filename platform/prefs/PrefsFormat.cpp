@@ -93,70 +93,123 @@ std::optional<PrefsValue> DecodeEntry(const std::string& key, const json& entry,
     return std::nullopt;
 }
 
-// Reads a file that does not parse as far as it goes, keeping every value entry that was
-// complete before the fault (a file cut short keeps what it wrote before the cut). Nothing is
-// kept unless "format" named this format and "version", if it came, was this version.
-class Salvage : public nlohmann::json_sax<json> {
+// Reads a file that does not parse entry by entry, so that one bad entry (a number no double
+// holds, a syntax error inside it) costs only itself: every entry of "values" that parses on its
+// own and has the right shape is kept, before and after the bad one. The scan walks the text's
+// structure (strings, brackets, commas) without judging it and stops where the structure itself
+// breaks, so a file cut short keeps what it held before the cut. Nothing is kept unless "format"
+// named this format and "version", if it came, was this version.
+class Salvage {
   public:
-    PrefsMap kept() const { return formatOk_ && !versionBad_ ? values_ : PrefsMap{}; }
+    explicit Salvage(std::string_view text) : text_(text) {}
 
-    bool null() override { return Scalar(nullptr); }
-    bool boolean(bool v) override { return Scalar(v); }
-    bool number_integer(number_integer_t v) override { return Scalar(v); }
-    bool number_unsigned(number_unsigned_t v) override { return Scalar(v); }
-    bool number_float(number_float_t v, const string_t&) override { return Scalar(v); }
-    bool string(string_t& v) override { return Scalar(v); }
-    bool binary(binary_t&) override { return Scalar(nullptr); }
-    bool start_object(std::size_t) override {
-        ++depth_;
-        if (depth_ == 2) valuesObject_ = true;
-        if (depth_ == 3) entry_ = json::object();
-        if (depth_ > 3) entry_ = nullptr;  // a nested object: not a value entry
-        return true;
-    }
-    bool key(string_t& k) override {
-        if (depth_ == 1) top_ = k;
-        if (depth_ == 2) key_ = k;
-        if (depth_ == 3) kind_ = k;
-        return true;
-    }
-    bool end_object() override {
-        if (depth_ == 3 && InValues()) {
-            std::string why;
-            if (auto v = DecodeEntry(key_, entry_, why)) values_.insert_or_assign(key_, *v);
-        }
-        --depth_;
-        return true;
-    }
-    bool start_array(std::size_t) override {
-        ++depth_;
-        if (depth_ == 2) valuesObject_ = false;
-        if (depth_ >= 3) entry_ = nullptr;
-        return true;
-    }
-    bool end_array() override {
-        --depth_;
-        return true;
-    }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
-        return false;
+    PrefsMap Read() {
+        const size_t start = text_.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;  // a byte-order mark
+        Members(Space(start), [this](const std::string& key, size_t at) {
+            if (key == "values" && at < text_.size() && text_[at] == '{') return Entries(at);
+            size_t end = ValueEnd(at);
+            std::optional<json> v = end == kBroken ? std::nullopt : Parse(at, end);
+            if (key == "format") formatOk_ = v && *v == kFormatName;
+            if (key == "version") versionBad_ = !v || *v != kFormatVersion;
+            return end;
+        });
+        return formatOk_ && !versionBad_ ? values_ : PrefsMap{};
     }
 
   private:
-    bool InValues() const { return top_ == "values" && valuesObject_; }
-    template <class T>
-    bool Scalar(T&& v) {
-        if (depth_ == 1 && top_ == "format") formatOk_ = json(v) == kFormatName;
-        if (depth_ == 1 && top_ == "version") versionBad_ = json(v) != kFormatVersion;
-        if (depth_ == 3 && entry_.is_object()) entry_[kind_] = std::forward<T>(v);
-        return true;
+    static constexpr size_t kBroken = std::string_view::npos;
+
+    // The members of the object at `at`: `member(key, start)` reads the value that starts at
+    // `start` and gives where it ends (a member whose key is broken is skipped over). The end of
+    // the object, or kBroken where its structure breaks.
+    template <class F>
+    size_t Members(size_t at, F&& member) {
+        if (at >= text_.size() || text_[at] != '{') return kBroken;
+        at = Space(at + 1);
+        if (at < text_.size() && text_[at] == '}') return at + 1;
+        while (true) {
+            size_t keyEnd = StringEnd(at);
+            size_t colon = keyEnd == kBroken ? kBroken : Space(keyEnd);
+            if (colon >= text_.size() || text_[colon] != ':') return kBroken;
+            size_t start = Space(colon + 1);
+            std::optional<json> key = Parse(at, keyEnd);
+            size_t end =
+                key && key->is_string() ? member(key->get<std::string>(), start) : ValueEnd(start);
+            if (end == kBroken) return kBroken;
+            at = Space(end);
+            if (at >= text_.size()) return kBroken;
+            if (text_[at] == '}') return at + 1;
+            if (text_[at] != ',') return kBroken;
+            at = Space(at + 1);
+        }
     }
 
-    int depth_ = 0;
-    std::string top_, key_, kind_;
-    json entry_;
+    // The entries of "values": each one that decodes is kept (a later one of the same key wins,
+    // as in a file that parses).
+    size_t Entries(size_t at) {
+        return Members(at, [this](const std::string& key, size_t start) {
+            size_t end = ValueEnd(start);
+            std::string why;
+            if (end != kBroken)
+                if (std::optional<json> entry = Parse(start, end))
+                    if (auto v = DecodeEntry(key, *entry, why)) values_.insert_or_assign(key, *v);
+            return end;
+        });
+    }
+
+    // Where the value starting at `at` ends: after its closing quote or bracket, or at the
+    // character that ends a plain word (a number, true). kBroken when the text ends first.
+    size_t ValueEnd(size_t at) const {
+        if (at >= text_.size()) return kBroken;
+        if (text_[at] == '"') return StringEnd(at);
+        if (text_[at] != '{' && text_[at] != '[') {
+            size_t end = text_.find_first_of(",}] \t\r\n", at);
+            if (end == at) return kBroken;
+            return end == kBroken ? text_.size() : end;
+        }
+        size_t depth = 0;
+        for (size_t i = at; i < text_.size(); ++i) {
+            char c = text_[i];
+            if (c == '"') {
+                i = StringEnd(i);
+                if (i == kBroken) return kBroken;
+                --i;
+            } else if (c == '{' || c == '[') {
+                ++depth;
+            } else if ((c == '}' || c == ']') && --depth == 0) {
+                return i + 1;
+            }
+        }
+        return kBroken;
+    }
+
+    // After the closing quote of the string that starts at `at`; kBroken when there is none.
+    size_t StringEnd(size_t at) const {
+        if (at >= text_.size() || text_[at] != '"') return kBroken;
+        for (size_t i = at + 1; i < text_.size(); ++i) {
+            if (text_[i] == '\\')
+                ++i;
+            else if (text_[i] == '"')
+                return i + 1;
+        }
+        return kBroken;
+    }
+
+    size_t Space(size_t at) const {
+        size_t next = text_.find_first_not_of(" \t\r\n", at);
+        return next == kBroken ? text_.size() : next;
+    }
+
+    // The JSON text from `start` to `end` on its own; nothing when it does not parse.
+    std::optional<json> Parse(size_t start, size_t end) const {
+        json v = json::parse(text_.substr(start, end - start), nullptr, false);
+        if (v.is_discarded()) return std::nullopt;
+        return v;
+    }
+
+    std::string_view text_;
     PrefsMap values_;
-    bool formatOk_ = false, versionBad_ = false, valuesObject_ = false;
+    bool formatOk_ = false, versionBad_ = false;
 };
 
 // "a; b; c and 2 more" for a list of faults.
@@ -193,9 +246,7 @@ PrefsResult DecodePrefs(std::string_view text, PrefsMap& out) {
     try {
         doc = json::parse(text);
     } catch (const json::exception& e) {  // a syntax error, or a number no double holds
-        Salvage salvage;
-        json::sax_parse(text, &salvage);
-        out = salvage.kept();
+        out = Salvage(text).Read();
         return Fail(std::string("not valid JSON: ") + e.what());
     }
     if (!doc.is_object()) return Fail("the top level is not an object");

@@ -1,10 +1,15 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "platform/prefs/PrefsValue.h"
 
 namespace ph {
+
+// A preferences file is at most this large (the game's own store takes a few hundred bytes):
+// a larger file is refused when read and a larger store is not written.
+inline constexpr size_t kMaxPrefsFileBytes = size_t{16} << 20;
 
 // The text of a preferences file for `values`. Each value keeps its kind, and floats come back
 // bit for bit (non-finite ones are written as text because JSON numbers cannot hold them).

@@ -31,5 +31,19 @@ TEST(AtomicFile, AFailedRenameRemovesTheTemporaryAndKeepsTheTarget) {
     EXPECT_TRUE(std::filesystem::is_directory(path + "/inside"));
 }
 
+// A link planted where the temporary file goes is replaced, never written through: the file it
+// points at keeps its bytes.
+TEST(AtomicFile, ALinkInPlaceOfTheTemporaryIsNotFollowed) {
+    TestDir dir;
+    const std::string path = dir.file("prefs.json");
+    const std::string victim = dir.file("victim.txt");
+    TestDir::Write(victim, "someone else's file");
+    std::filesystem::create_symlink(victim, TemporaryPathFor(path));
+    ASSERT_TRUE(WriteFileAtomically(path, "new contents").ok);
+    EXPECT_EQ(TestDir::Read(path), "new contents");
+    EXPECT_EQ(TestDir::Read(victim), "someone else's file");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(TemporaryPathFor(path))));
+}
+
 }  // namespace
 }  // namespace ph

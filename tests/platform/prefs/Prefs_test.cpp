@@ -1,17 +1,23 @@
 #include "platform/prefs/Prefs.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/prefs/PrefsFormat.h"
 #include "tests/platform/prefs/TestDir.h"
 
 namespace ph {
@@ -294,6 +300,105 @@ TEST_F(PrefsTest, ASecondInstanceReadsButNeverWrites) {
     EXPECT_TRUE(Prefs::Open(dir.str()).ok);
     for (int fd : {ready[0], ready[1], quit[0], quit[1]})
         ::close(fd);
+}
+
+// What Open says of `folder`, from a child process so that an Open which blocks or reads without
+// end fails the test instead of hanging it: nothing when it had not returned after ten seconds.
+std::optional<std::string> OpenInChild(const std::string& folder) {
+    int out[2];
+    if (::pipe(out) != 0) return std::nullopt;
+    pid_t child = ::fork();
+    if (child == 0) {
+        PrefsResult r = Prefs::Open(folder);
+        const std::string said = r.ok ? "ok" : r.error;
+        (void)!::write(out[1], said.data(), said.size());
+        ::_exit(0);
+    }
+    ::close(out[1]);
+    std::string said;
+    pollfd wait{out[0], POLLIN, 0};
+    while (::poll(&wait, 1, 10000) == 1) {
+        char buffer[512];
+        ssize_t n = ::read(out[0], buffer, sizeof buffer);
+        if (n <= 0) break;
+        said.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(out[0]);
+    int status = 0;
+    bool returned = ::waitpid(child, &status, WNOHANG) == child;
+    if (!returned) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        return std::nullopt;
+    }
+    return said;
+}
+
+// Something that is not a plain file where the preferences should be (a pipe that blocks, a
+// device that never ends, a folder) or a file larger than a store can be: Open refuses it at once
+// with the reason, leaves it as it is, and the store stays memory-only.
+TEST_F(PrefsTest, WhatIsNotAPlainFileOfAStoreIsRefused) {
+    const std::string path = dir.file("prefs.json");
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::string said;
+    };
+    const std::vector<Case> cases = {
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }, "is not a regular file"},
+        {"a link to an endless device", [&] { std::filesystem::create_symlink("/dev/zero", path); },
+         "is not a regular file"},
+        {"a folder", [&] { std::filesystem::create_directory(path); }, "is not a regular file"},
+        {"a file too large",
+         [&] {
+             std::ofstream big(path, std::ios::binary);
+             big << std::string(kMaxPrefsFileBytes + 1, ' ');
+         },
+         "is " + std::to_string(kMaxPrefsFileBytes + 1) + " bytes, more than the"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        std::optional<std::string> said = OpenInChild(dir.str());
+        ASSERT_TRUE(said) << "Open did not return";
+        EXPECT_NE(said->find("'" + path + "' " + c.said), std::string::npos) << *said;
+
+        EXPECT_FALSE(Prefs::Open(dir.str()).ok);
+        EXPECT_FALSE(Prefs::Flush().ok);
+        EXPECT_FALSE(std::filesystem::exists(path + ".corrupt-1"));
+        std::filesystem::remove_all(path);
+    }
+}
+
+// The store never writes what it could not read back: a save larger than a file may be fails and
+// keeps the file and the values as they were.
+TEST_F(PrefsTest, AStoreTooLargeForAFileIsNotSaved) {
+    ASSERT_TRUE(Prefs::Open(dir.str()).ok);
+    Prefs::SetInt("currentMoney", 5);
+    ASSERT_TRUE(Prefs::Flush().ok);
+    const std::string before = TestDir::Read(dir.file("prefs.json"));
+    Prefs::SetString("huge", std::string(kMaxPrefsFileBytes, 'x'));
+    PrefsResult r = Prefs::Flush();
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("more than the"), std::string::npos) << r.error;
+    EXPECT_TRUE(Prefs::dirty());
+    EXPECT_TRUE(TestDir::Read(dir.file("prefs.json")) == before);  // not printed: 16 MiB
+}
+
+// A link planted as the lock file is not followed: its target is never made, and the folder is
+// still locked by a plain lock file of its own.
+TEST_F(PrefsTest, ALinkAsTheLockFileIsNotFollowed) {
+    const std::string target = dir.file("elsewhere/made-by-the-game");
+    std::filesystem::create_directory(dir.file("elsewhere"));
+    std::filesystem::create_symlink(target, dir.file("prefs.lock"));
+    ASSERT_TRUE(Prefs::Open(dir.str()).ok);
+    EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_TRUE(
+        std::filesystem::is_regular_file(std::filesystem::symlink_status(dir.file("prefs.lock"))));
+    EXPECT_TRUE(Log::Lines().empty());
+    std::optional<std::string> second = OpenInChild(dir.str());
+    ASSERT_TRUE(second);
+    EXPECT_NE(second->find("another instance"), std::string::npos) << *second;
 }
 
 TEST_F(PrefsTest, ToJsonListsEveryValueSorted) {
