@@ -7,6 +7,7 @@
 #include "app/AppOptions.h"
 #include "app/desktop/GameKeys.h"
 #include "platform/sdl/Desktop.h"
+#include "platform/web/LocalStorage.h"
 #include "platform/web/WebStorage.h"
 
 namespace {
@@ -17,7 +18,8 @@ constexpr const char* kContentDir = "/content";  // where the data package puts 
 ph::AppWindow PageWindow() {
     ph::AppWindow w;
     w.open = [](const ph::AppOptions& app, std::string& error) {
-        ph::WebStorage::KeepPreferences(app.dataDir);
+        static ph::LocalStorage storage;  // lives as long as the store that saves into it
+        ph::WebStorage::KeepPreferences(app.dataDir, storage);
         if (!ph::Desktop::Open(ph::DesktopOptions{}, error)) return false;
         ph::BindGameKeys();
         return true;

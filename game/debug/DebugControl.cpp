@@ -1,5 +1,6 @@
 #include "game/debug/DebugControl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -48,15 +49,20 @@ void DebugControl::Start() {
     if (SceneNameText) SceneNameText->text = SceneManager::GetActiveScene().name;
 }
 
+float DebugControl::SpeedInRange(float speed) {
+    if (!std::isfinite(speed)) return 1;
+    return std::clamp(speed, 0.0f, kMaxSpeed);
+}
+
 void DebugControl::CheckSavedValue() {
-    float value = Prefs::GetFloat(kSpeedKey, 1.0f);
+    float value = SpeedInRange(Prefs::GetFloat(kSpeedKey, 1.0f));
     if (slider) slider->SetValue(value);
     OnSpeedChange(value);
 }
 
 void DebugControl::OnSpeedChange(float speed) {
     // Halves go to the even tenth (0.25 -> 0.2, 0.35 -> 0.4); adding 0 turns -0 into 0.
-    float v = static_cast<float>(math::RoundHalfEven(speed * 10.0f)) / 10.0f + 0.0f;
+    float v = static_cast<float>(math::RoundHalfEven(SpeedInRange(speed) * 10.0f)) / 10.0f + 0.0f;
     if (SpeedText) SpeedText->text = SpeedLabel(v);
     Prefs::SetFloat(kSpeedKey, v);
     Time::SetTimeScale(v);

@@ -57,7 +57,8 @@ class DebugControl : public Component {
 
     // Applies the saved game speed (1 when none is saved) to the slider and the game.
     void CheckSavedValue();
-    // Rounds the speed to one decimal (halves to even), shows, saves and applies it.
+    // Brings the speed into the slider's range (SpeedInRange), rounds it to one decimal (halves
+    // to even), shows, saves and applies it.
     void OnSpeedChange(float speed);
     // Replaces the current session with a fresh copy.
     void BtnRestartSession();
@@ -88,6 +89,11 @@ class DebugControl : public Component {
 
     // The preference key of the chosen game speed.
     static constexpr const char* kSpeedKey = "walkingSpeed";
+    // The fastest game speed, the top of the slider (its bottom is 0).
+    static constexpr float kMaxSpeed = 3;
+    // A game speed as the slider can set it: one past the range is its nearest end, one that is
+    // not a number (NaN, an infinity: a damaged save or a script) the default 1.
+    static float SpeedInRange(float speed);
 };
 
 }  // namespace ph

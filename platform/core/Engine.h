@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -133,11 +134,14 @@ class Engine {
     float fixedDeltaTime() const { return fixedDeltaTime_; }
     void SetFixedDeltaTime(float dt) { fixedDeltaTime_ = dt > 0 ? dt : fixedDeltaTime_; }
     float timeScale() const { return timeScale_; }
-    void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    // Below 0 or not a number is 0; above kMaxTimeScale (infinity too) is kMaxTimeScale.
+    void SetTimeScale(float scale) { timeScale_ = scale > 0 ? std::min(scale, kMaxTimeScale) : 0; }
     long frameCount() const { return frameCount_; }
     int physicsStepsLastFrame() const { return physicsStepsLastFrame_; }
     static constexpr int kMaxPhysicsStepsPerFrame = 8;
     static constexpr double kMaxFrameTime = 1.0 / 3.0;
+    // The largest time scale: a frame then covers at most kMaxFrameTime x this of game time.
+    static constexpr float kMaxTimeScale = 100;
 
     // Scenes (see SceneManager for the public face).
     using SceneBuilder = std::function<bool(int buildIndex)>;

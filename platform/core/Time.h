@@ -12,6 +12,7 @@ class Time {
     static float fixedDeltaTime();
     static void SetFixedDeltaTime(float dt);
     static float timeScale();
+    // The scale of game time: 0 (also for a negative or NaN scale) to Engine::kMaxTimeScale.
     static void SetTimeScale(float scale);
     static float time();
     static double timeAsDouble();

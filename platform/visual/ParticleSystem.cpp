@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -13,6 +14,9 @@ PH_DEFINE_COMPONENT(ParticleSystem)
 namespace {
 constexpr float kGravity = 9.81f;
 constexpr float kMinLoopDuration = 1e-3f;  // a zero-length loop would never end a frame
+// One step emits for at most this many whole cycles of a looping effect; the cycles of a longer
+// step before those are skipped (a huge step would otherwise take as long as it covers).
+constexpr int kMaxCyclesPerStep = 1000;
 }  // namespace
 
 void ParticleSystem::Play() {
@@ -58,7 +62,8 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::Simulate(float dt) {
-    dt = std::max(dt, 0.0f);
+    // Not a number is no time; infinity is the longest step a float holds.
+    dt = dt > 0 ? std::min(dt, std::numeric_limits<float>::max()) : 0.0f;
     for (Particle& p : particles_)
         p.remainingLifetime -= dt;
     std::erase_if(particles_, [](const Particle& p) { return p.remainingLifetime <= 0; });
@@ -73,7 +78,9 @@ void ParticleSystem::Simulate(float dt) {
     if (emitting_) {
         if (burstDone_.size() != bursts.size()) burstDone_.resize(bursts.size(), false);
         float cycle = loop ? std::max(duration, kMinLoopDuration) : std::max(duration, 0.0f);
-        float end = time_ + dt;
+        float end = std::min(time_ + dt, std::numeric_limits<float>::max());
+        if (loop && end / cycle > float(kMaxCyclesPerStep))
+            end = cycle * float(kMaxCyclesPerStep - 1) + std::fmod(end, cycle);
         while (true) {
             float stepEnd = std::min(end, cycle);
             for (size_t i = 0; i < bursts.size(); ++i) {

@@ -1,23 +1,27 @@
 #pragma once
 #include <string>
-#include <string_view>
+
+#include "platform/web/StorageArea.h"
 
 namespace ph {
 
-// The page's lasting storage (the browser's localStorage for this site), which survives reloads
-// while the page's own files do not. Values are text by key. Where there is no such storage (a
-// browser that switched it off, or node) reads find nothing and writes fail with the reason.
+// Keeps the preference file in the page's lasting storage, since the page's own files do not
+// survive a reload.
 class WebStorage {
   public:
-    // The text under `key`; false when there is none or the browser refuses access (`why`).
-    static bool Read(const std::string& key, std::string& text, std::string& why);
-    // Stores `text` under `key` at once; false with the browser's reason (full, switched off).
-    static bool Write(const std::string& key, std::string_view text, std::string& why);
+    // The key the preference file is kept under.
+    static constexpr const char* kPrefsKey = "pairhop.prefs.json";
+    // A damaged saved file is kept under this key followed by "-<n>", the first free n.
+    static constexpr const char* kDamagedKeyPrefix = "pairhop.prefs.json.corrupt";
 
-    // Keeps the preference file in the page's storage: copies the saved text into
-    // <dataDir>/prefs.json before the store opens it, and stores the file again after every
-    // save, so progress survives a reload. Problems are logged warnings; play goes on.
-    static void KeepPreferences(const std::string& dataDir);
+    // Before the store opens: copies the saved text into <dataDir>/prefs.json, and from then on
+    // stores the file again after every save, so progress survives a reload. A saved text the
+    // store will find damaged is first kept under a key of its own (kDamagedKeyPrefix-<n>, never
+    // overwritten; the same text is not kept twice), since the store's first save replaces it
+    // with what it could read of it. When the damaged text cannot be kept, or the saved text
+    // cannot be put into the folder, this visit never replaces the stored text. `storage` must
+    // outlive the store. Problems are logged warnings; play goes on.
+    static void KeepPreferences(const std::string& dataDir, StorageArea& storage);
 };
 
 }  // namespace ph

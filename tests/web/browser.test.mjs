@@ -258,3 +258,35 @@ test('a new player on a phone is shown the first move and plays it by touch', as
     server.close();
   }
 });
+
+// A damaged save in the page's storage (its first entry a number no double holds, the level and
+// money after it) is kept under a key of its own exactly as it was, and the game plays on with
+// what it held.
+test('a damaged save is kept aside and the game goes on with what it held', async () => {
+  const { server, url } = await startServer(pageDir);
+  const browser = await launchChromium(puppeteer, []);
+  const damaged = '{"format": "pairhop-prefs", "values": {"a": {"float": 1e400}, ' +
+                  '"buildLvIndex": {"int": 7}, "currentMoney": {"int": 900}}, "version": 1}';
+  try {
+    const page = await browser.newPage();
+    await page.goto(new URL('no-such-page', url).href);  // the site's storage, without the game
+    await page.evaluate((text) => { localStorage.clear(); localStorage.setItem('pairhop.prefs.json', text); }, damaged);
+    await page.goto(url);
+    const value = (target) => page.evaluate((x) => pairhop.value(x), target);
+    const end = Date.now() + 60000;
+    const ready = () => page.evaluate(() => !!window.pairhop && pairhop.figures.firstFrame > 0);
+    while (Date.now() < end && !(await ready())) await new Promise((r) => setTimeout(r, 100));
+    while (Date.now() < end && (await value('GridManager.isGameStarted')) !== true)
+      await new Promise((r) => setTimeout(r, 100));
+    assert.equal(await value('DataManager.buildLvIndex'), 7);
+    assert.equal(await value('DataManager.currentMoney'), 900);
+    const stored = await page.evaluate(() => ({
+      kept: localStorage.getItem('pairhop.prefs.json.corrupt-1'),
+      saved: JSON.parse(localStorage.getItem('pairhop.prefs.json')).values }));
+    assert.equal(stored.kept, damaged);
+    assert.equal(stored.saved.currentMoney.int, 900);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+});

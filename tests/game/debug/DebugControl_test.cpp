@@ -2,6 +2,10 @@
 // saved and applied as the time scale (also when the panel starts again). Its level buttons are
 // tested with the other buttons that walk the ring (tests/game/flow/SceneRing_test.cpp).
 #include "game/debug/DebugControl.h"
+
+#include <limits>
+#include <vector>
+
 #include "game/flow/LevelManager.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Slider.h"
@@ -52,6 +56,31 @@ TEST_F(DebugControlTest, TheSavedSpeedIsAppliedByTheNextPanelThatStarts) {
     Frames(120);
     EXPECT_EQ(Time::timeAsDouble(), before);
     EXPECT_EQ(Panel().currentTime, counted);
+}
+
+// The speed stays within the slider's range, 0 to 3, however it comes: a saved value past it is
+// its nearest end and one that is not a number (NaN, infinities) the default 1, and so is a value
+// handed to OnSpeedChange; what is applied is what is saved and shown.
+TEST_F(DebugControlTest, TheSpeedStaysWithinTheSlidersRange) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        float asked, speed;
+    };
+    const std::vector<Case> cases = {{1e10f, 3}, {3.04f, 3}, {-5, 0}, {-0.04f, 0}, {inf, 1},
+                                     {-inf, 1},  {nan, 1},   {0, 0},  {2.5f, 2.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asked);
+        Prefs::SetFloat(DebugControl::kSpeedKey, c.asked);
+        Script("load Level03\nframes 1\n");
+        EXPECT_EQ(Time::timeScale(), c.speed);
+        EXPECT_EQ(Prefs::GetFloat(DebugControl::kSpeedKey, -1), c.speed);
+        EXPECT_EQ(Panel().slider->value(), c.speed);
+        Panel().OnSpeedChange(1);
+        Panel().OnSpeedChange(c.asked);
+        EXPECT_EQ(Time::timeScale(), c.speed);
+        EXPECT_EQ(Prefs::GetFloat(DebugControl::kSpeedKey, -1), c.speed);
+    }
 }
 
 }  // namespace

@@ -1,3 +1,8 @@
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <vector>
+
 #include "EngineFixture.h"
 
 namespace ph::test {
@@ -132,6 +137,32 @@ TEST_F(FrameOrderTest, PhysicsStepsFivePerSixFramesAndNoneAtTimeScaleZero) {
     }
     EXPECT_FLOAT_EQ(Time::deltaTime(), 0);
     EXPECT_NEAR(Time::unscaledDeltaTime(), 1.0 / 60, 1e-6);
+}
+
+// The time scale stays within what a frame can carry: below 0 or not a number is 0, above
+// kMaxTimeScale (infinity too) is kMaxTimeScale, and whatever was asked, the clocks stay finite
+// and the physics steps come back with an ordinary scale.
+TEST_F(FrameOrderTest, TheTimeScaleStaysWithinWhatAFrameCanCarry) {
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float asked, got;
+    };
+    for (Case c :
+         {Case{-5, 0}, Case{std::numeric_limits<float>::quiet_NaN(), 0},
+          Case{inf, Engine::kMaxTimeScale}, Case{1e10f, Engine::kMaxTimeScale}, Case{2.5f, 2.5f}}) {
+        SCOPED_TRACE(c.asked);
+        Time::SetTimeScale(c.asked);
+        EXPECT_EQ(Time::timeScale(), c.got);
+        Frames(1);
+        EXPECT_TRUE(std::isfinite(Time::timeAsDouble()));
+        Time::SetTimeScale(1);
+        std::vector<int> steps;
+        for (int i = 0; i < 6; ++i) {
+            Frames(1);
+            steps.push_back(Engine::Get().physicsStepsLastFrame());
+        }
+        EXPECT_GE(std::accumulate(steps.begin(), steps.end(), 0), 4);
+    }
 }
 
 TEST_F(FrameOrderTest, LongFramesAreClampedAndStepsCapped) {

@@ -317,20 +317,22 @@ std::optional<std::string> OpenInChild(const std::string& folder) {
     ::close(out[1]);
     std::string said;
     pollfd wait{out[0], POLLIN, 0};
-    while (::poll(&wait, 1, 10000) == 1) {
+    bool returned = true;
+    for (;;) {
+        if (::poll(&wait, 1, 10000) != 1) {
+            returned = false;
+            break;
+        }
         char buffer[512];
         ssize_t n = ::read(out[0], buffer, sizeof buffer);
-        if (n <= 0) break;
+        if (n <= 0) break;  // the child is done
         said.append(buffer, static_cast<size_t>(n));
     }
     ::close(out[0]);
+    if (!returned) ::kill(child, SIGKILL);
     int status = 0;
-    bool returned = ::waitpid(child, &status, WNOHANG) == child;
-    if (!returned) {
-        ::kill(child, SIGKILL);
-        ::waitpid(child, &status, 0);
-        return std::nullopt;
-    }
+    ::waitpid(child, &status, 0);
+    if (!returned) return std::nullopt;
     return said;
 }
 

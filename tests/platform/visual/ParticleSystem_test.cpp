@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include "RenderFixture.h"
 
 namespace ph::test {
@@ -75,6 +78,29 @@ TEST_F(ParticleSystemTest, RateLoopAndCapDecideHowManyAreEmitted) {
     looping->maxParticles = 18;
     Frames(30);
     EXPECT_EQ(looping->particleCount(), 18);
+}
+
+// No step is too long for a frame: a looping effect of the shortest cycle stepped by any time
+// (a game speed far past the slider's, infinity, not a number) comes back at once with at most
+// its cap of particles, and goes on as before with ordinary steps.
+TEST_F(ParticleSystemTest, AnyStepEndsAndStaysWithinTheCap) {
+    ParticleSystem* ps = Burst(3, 1e30f);
+    ps->loop = true;
+    ps->duration = 0;  // the shortest cycle there is
+    ps->rateOverTime = 100;
+    ps->Play();
+    for (float dt : {1e10f, std::numeric_limits<float>::infinity(), 3e38f,
+                     std::numeric_limits<float>::quiet_NaN(), -1.0f}) {
+        SCOPED_TRACE(dt);
+        ps->Simulate(dt);
+        EXPECT_LE(ps->particleCount(), ps->maxParticles);
+        EXPECT_TRUE(std::isfinite(ps->time()));
+    }
+    ps->Stop();
+    ps->Clear();
+    ps->Play();
+    ps->Simulate(0.0105f);  // ten cycles and a half: a burst at the start of each
+    EXPECT_EQ(ps->particleCount(), 3 * 11);
 }
 
 TEST_F(ParticleSystemTest, StopEndsEmissionAndClearRemovesParticles) {
