@@ -107,7 +107,8 @@ void RegisterFieldCommands() {
                        if (m->arg == ArgKind::None)
                            throw WrongCommand(m->name + " takes no argument");
                        if (!ConvertArg(ToArg(ParseScenarioValue(l.args[1])), m->arg, arg))
-                           throw WrongCommand(m->name + " takes " + ArgKindName(m->arg));
+                           throw WrongCommand(m->name + " takes " + ArgKindName(m->arg) + ", not " +
+                                              l.args[1]);
                    } else if (m->arg != ArgKind::None) {
                        throw WrongCommand(m->name + " takes " + ArgKindName(m->arg));
                    }

@@ -1,6 +1,9 @@
 #include "game/economy/LivesManager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "platform/prefs/Prefs.h"
@@ -13,16 +16,44 @@ PH_DEFINE_COMPONENT(LivesManager)
 
 namespace {
 
+// Says that the stored `key` cannot be used and is read as missing.
+void ReadAsMissing(const char* key, const std::string& what) {
+    Log::Warning(std::string("LivesManager: the stored ") + key + " " + what +
+                 "; it is read as missing");
+}
+
 // A stored date-time: its decimal tick text, or nothing when the text is not a number.
 std::optional<int64_t> StoredTicks(const char* key) {
     std::string text = Prefs::GetString(key);
     int64_t ticks = 0;
     if (!TryParseInt64(text, ticks)) {
-        Log::Warning(std::string("LivesManager: the stored ") + key + " \"" + text +
-                     "\" is not a tick count; it is read as missing");
+        ReadAsMissing(key, "\"" + Log::Excerpt(text) + "\" is not a tick count");
         return std::nullopt;
     }
     return ticks;
+}
+
+// A stored count from 0 up: nothing when the key is missing, holds another kind (a damaged or
+// hand-edited store) or a negative number.
+std::optional<int> StoredCount(const char* key) {
+    auto it = Prefs::values().find(key);
+    if (it == Prefs::values().end()) return std::nullopt;
+    const int32_t* value = std::get_if<int32_t>(&it->second);
+    if (!value) {
+        ReadAsMissing(key, "is not an integer");
+        return std::nullopt;
+    }
+    if (*value < 0) {
+        ReadAsMissing(key, std::to_string(*value) + " is below 0");
+        return std::nullopt;
+    }
+    return *value;
+}
+
+// a + b, stopping at 0 and at the largest int instead of overflowing.
+int AddCount(int a, int b) {
+    return static_cast<int>(
+        std::clamp<int64_t>(int64_t{a} + b, 0, std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -110,11 +141,11 @@ void LivesManager::FillLives() {
 
 void LivesManager::AddLifeSlots(int quantity, bool fillLives) {
     if (lives < MaxLives || HasInfiniteLives()) {
-        MaxLives += quantity;
+        MaxLives = AddCount(MaxLives, quantity);
     } else {
         recoveryStartTime = LocalClock::Now();
         resetSecondsToNextLife();
-        MaxLives += quantity;
+        MaxLives = AddCount(MaxLives, quantity);
     }
     if (fillLives)
         FillLives();
@@ -129,7 +160,7 @@ void LivesManager::GiveInifinite(int minutes) {
         FillLives();
         infiniteLivesStartTime = LocalClock::Now();
     }
-    infiniteLivesMinutes += minutes;
+    infiniteLivesMinutes = AddCount(infiniteLivesMinutes, minutes);
     remainingSecondsWithInfiniteLives += minutes * 60.0;
     notifyAll();
 }
@@ -174,21 +205,25 @@ void LivesManager::initTimer() {
     notifyAll();
 }
 
+// A key of the wrong kind, a negative count or a tick text that is not a number reads as
+// missing (with a warning), so a damaged store gives the player a full stock rather than a lives
+// system stuck at nothing.
 void LivesManager::retrievePlayerPrefs() {
     remainingSecondsWithInfiniteLives = 0;
-    MaxLives =
-        Prefs::HasKey(MAX_LIVES_SAVEKEY) ? Prefs::GetInt(MAX_LIVES_SAVEKEY) : DefaultMaxLives;
+    MaxLives = StoredCount(MAX_LIVES_SAVEKEY).value_or(DefaultMaxLives);
 
     std::optional<int64_t> infiniteStart;
-    if (Prefs::HasKey(INFINITE_LIVES_TIME_SAVEKEY) && Prefs::HasKey(INFINITE_LIVES_MINUTES_SAVEKEY))
+    std::optional<int> minutes = StoredCount(INFINITE_LIVES_MINUTES_SAVEKEY);
+    if (minutes && Prefs::HasKey(INFINITE_LIVES_TIME_SAVEKEY))
         infiniteStart = StoredTicks(INFINITE_LIVES_TIME_SAVEKEY);
     infiniteLivesStartTime = infiniteStart.value_or(kMinDateTicks);
-    infiniteLivesMinutes = infiniteStart ? Prefs::GetInt(INFINITE_LIVES_MINUTES_SAVEKEY) : 0;
+    infiniteLivesMinutes = infiniteStart ? *minutes : 0;
 
     std::optional<int64_t> recoveryStart;
-    if (Prefs::HasKey(LIVES_SAVEKEY) && Prefs::HasKey(RECOVERY_TIME_SAVEKEY))
+    std::optional<int> stored = StoredCount(LIVES_SAVEKEY);
+    if (stored && Prefs::HasKey(RECOVERY_TIME_SAVEKEY))
         recoveryStart = StoredTicks(RECOVERY_TIME_SAVEKEY);
-    lives = recoveryStart ? Prefs::GetInt(LIVES_SAVEKEY) : MaxLives;
+    lives = recoveryStart ? *stored : MaxLives;
     recoveryStartTime = recoveryStart.value_or(LocalClock::Now());
 
     if (lives > MaxLives) FillLives();
@@ -211,13 +246,16 @@ TimeSpan LivesManager::calculateLifeRecovery() {
     const int64_t now = LocalClock::Now();
     double elapsed = TimeSpan::Between(recoveryStartTime, now).TotalMinutes();
     if (lives < MaxLives) {
-        int credited = 0;
-        while (elapsed >= MinutesToRecover) {
-            ++lives;
-            ++credited;
-            elapsed -= MinutesToRecover;
-            if (lives >= MaxLives) break;
-        }
+        // Whole periods, up to the missing lives (counted, not looped: a maximum near the
+        // largest int with a tiny period would take billions of steps). A period of 0 or less
+        // credits every missing life at once.
+        const int missing = MaxLives - lives;
+        double periods = MinutesToRecover > 0          ? std::floor(elapsed / MinutesToRecover)
+                         : elapsed >= MinutesToRecover ? missing
+                                                       : 0;
+        const int credited = periods >= missing ? missing : periods > 0 ? int(periods) : 0;
+        lives += credited;
+        elapsed -= MinutesToRecover * credited;
         if (credited > 0)
             recoveryStartTime =
                 (TimeSpan(recoveryStartTime) + TimeSpan::FromMinutes(MinutesToRecover * credited))

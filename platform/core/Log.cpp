@@ -38,8 +38,17 @@ bool Log::Contains(std::string_view text, size_t from) {
     return false;
 }
 
-void Log::Add(Level level, std::string_view text) {
-    Storage().push_back({level, std::string(text)});
+std::string Log::Excerpt(std::string_view text, size_t max) {
+    if (text.size() <= max) return std::string(text);
+    size_t cut = max;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;  // not inside a UTF-8 character
+    return std::string(text.substr(0, cut)) + "\u2026 (" + std::to_string(text.size()) + " bytes)";
+}
+
+void Log::Add(Level level, std::string_view raw) {
+    const std::string text = Excerpt(raw, kMaxLineBytes);
+    Storage().push_back({level, text});
     if (g_echo) {
         const char* tag = level == Level::Error     ? "error: "
                           : level == Level::Warning ? "warning: "

@@ -26,6 +26,13 @@ class Log {
     // True when some line with exactly this text was logged at or after index `from`.
     static bool Contains(std::string_view text, size_t from = 0);
 
+    // A line holds at most this many bytes; a longer one is cut (Excerpt), so a huge text that
+    // reaches a message costs one short line.
+    static constexpr size_t kMaxLineBytes = 4000;
+    // `text` as it may go into a line: whole up to `max` bytes, else its start (cut at a
+    // character's boundary) followed by "… (<n> bytes)".
+    static std::string Excerpt(std::string_view text, size_t max = 200);
+
   private:
     static void Add(Level level, std::string_view text);
 };

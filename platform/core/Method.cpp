@@ -1,5 +1,8 @@
 #include "platform/core/Method.h"
 
+#include <cmath>
+#include <limits>
+
 namespace ph {
 
 const char* ArgKindName(ArgKind kind) {
@@ -42,8 +45,13 @@ bool ConvertArg(const MethodArg& in, ArgKind want, MethodArg& out) {
         out.f = static_cast<float>(in.i);
         return true;
     }
+    // Only a whole number an int holds: 1.5e10 or 2.5 would be cut to another number.
     if (in.kind == ArgKind::Float && want == ArgKind::Int) {
-        out.i = static_cast<int>(in.f);
+        const double f = in.f;
+        if (f != std::trunc(f) || f < std::numeric_limits<int>::min() ||
+            f > std::numeric_limits<int>::max())
+            return false;
+        out.i = static_cast<int>(f);
         return true;
     }
     return false;

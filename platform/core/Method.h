@@ -108,7 +108,8 @@ class MethodBuilder {
     MethodTable& table_;
 };
 
-// Converts an argument to the kind a method takes (int and float convert into each other).
+// Converts an argument to the kind a method takes: int and float convert into each other, a float
+// into an int only when it is a whole number an int holds. False when it does not convert.
 bool ConvertArg(const MethodArg& in, ArgKind want, MethodArg& out);
 
 }  // namespace ph

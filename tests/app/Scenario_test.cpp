@@ -203,6 +203,11 @@ TEST_F(ScenarioRun, AWrongCommandStopsWithTwo) {
         {"pref-set speed float 1e39\n",
          "test.scn:1: pref-set speed float 1e39\n  wrong command: expected a number within the "
          "range of a float, got \"1e39\"\n"},
+        {"call DemoCounter.AddMany 1.5e10\n",
+         "test.scn:1: call DemoCounter.AddMany 1.5e10\n  wrong command: AddMany takes int, not "
+         "1.5e10\n"},
+        {"call DemoCounter.AddMany 2.5\n",
+         "test.scn:1: call DemoCounter.AddMany 2.5\n  wrong command: AddMany takes int, not 2.5\n"},
         {"call DemoCounter.AddMany 99999999999\n",
          "test.scn:1: call DemoCounter.AddMany 99999999999\n  wrong command: 99999999999 is out of "
          "range for an argument (a 32-bit integer)\n"},

@@ -4,7 +4,11 @@
 // texts, more life slots, a clock set back, and saves that fail and succeed later.
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <limits>
+#include <vector>
 
 #include "game/economy/LivesManager.h"
 #include "platform/core/Core.h"
@@ -297,6 +301,100 @@ TEST_F(LivesTest, AStoredTimeThatIsNotANumberReadsAsMissing) {
     for (const auto& l : Log::Lines())
         warned |= l.level == Log::Level::Warning && l.text.find("\"soon\"") != std::string::npos;
     EXPECT_TRUE(warned);
+}
+
+// A lives key of the wrong kind, or a number outside what its use allows (a negative maximum,
+// life count or grant), reads as missing with a warning that names it, as a damaged tick text
+// does, and what is saved again is of the right kind.
+TEST_F(LivesTest, StoredValuesOfTheWrongKindOrOutOfRangeReadAsMissing) {
+    using L = LivesManager;
+    const std::string now = FormatInt64(LocalClock::Now());
+    struct Case {
+        const char* name;
+        const char* key;
+        std::function<void()> store;
+    };
+    const std::vector<Case> cases = {
+        {"a maximum as text", L::MAX_LIVES_SAVEKEY,
+         [] { Prefs::SetString(L::MAX_LIVES_SAVEKEY, "7"); }},
+        {"a negative maximum", L::MAX_LIVES_SAVEKEY,
+         [] { Prefs::SetInt(L::MAX_LIVES_SAVEKEY, -3); }},
+        {"a negative life count", L::LIVES_SAVEKEY,
+         [&] {
+             Prefs::SetInt(L::LIVES_SAVEKEY, -2);
+             Prefs::SetString(L::RECOVERY_TIME_SAVEKEY, now);
+         }},
+        {"a life count as a float", L::LIVES_SAVEKEY,
+         [&] {
+             Prefs::SetFloat(L::LIVES_SAVEKEY, 2);
+             Prefs::SetString(L::RECOVERY_TIME_SAVEKEY, now);
+         }},
+        {"a negative grant", L::INFINITE_LIVES_MINUTES_SAVEKEY,
+         [&] {
+             Prefs::SetString(L::INFINITE_LIVES_TIME_SAVEKEY, now);
+             Prefs::SetInt(L::INFINITE_LIVES_MINUTES_SAVEKEY, -10);
+         }},
+        {"a grant as text", L::INFINITE_LIVES_MINUTES_SAVEKEY,
+         [&] {
+             Prefs::SetString(L::INFINITE_LIVES_TIME_SAVEKEY, now);
+             Prefs::SetString(L::INFINITE_LIVES_MINUTES_SAVEKEY, "10");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prefs::DeleteAll();
+        c.store();
+        Log::Clear();
+        LivesManager& lives = Open();
+        EXPECT_EQ(lives.MaxLives, 5);
+        EXPECT_EQ(lives.Lives(), 5);
+        EXPECT_EQ(lives.infiniteLivesMinutes, 0);
+        EXPECT_FALSE(lives.HasInfiniteLives());
+        bool warned = false;
+        for (const auto& l : Log::Lines())
+            warned |= l.level == Log::Level::Warning && l.text.find(c.key) != std::string::npos;
+        EXPECT_TRUE(warned);
+        EXPECT_EQ(Prefs::GetInt(L::MAX_LIVES_SAVEKEY, -1), 5);
+        EXPECT_EQ(Prefs::GetInt(L::LIVES_SAVEKEY, -1), 5);
+        EXPECT_EQ(Prefs::GetInt(L::INFINITE_LIVES_MINUTES_SAVEKEY, -1), 0);
+        Destroy(&lives.gameObject());
+        Frames(1);
+    }
+    Log::Clear();
+}
+
+// Sums stop at the largest int instead of overflowing: more life slots or infinite minutes than
+// an int holds are as many as it holds, and nothing negative is ever saved.
+TEST_F(LivesTest, LifeSlotsAndInfiniteMinutesStopAtTheLargestInt) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    LivesManager& lives = Open();
+    lives.AddLifeSlots(kMax, false);
+    EXPECT_EQ(lives.MaxLives, kMax);
+    lives.AddLifeSlots(1, true);
+    EXPECT_EQ(lives.MaxLives, kMax);
+    EXPECT_EQ(lives.Lives(), kMax);
+    lives.GiveInifinite(kMax);
+    lives.GiveInifinite(kMax);
+    EXPECT_EQ(lives.infiniteLivesMinutes, kMax);
+    LivesManager& again = Reopen(lives);
+    EXPECT_EQ(again.MaxLives, kMax);
+    EXPECT_EQ(again.Lives(), kMax);
+    EXPECT_EQ(again.infiniteLivesMinutes, kMax);
+    EXPECT_TRUE(again.HasInfiniteLives());
+}
+
+// A warning quotes a stored text it cannot use, cut short: a huge text costs one short line.
+TEST_F(LivesTest, AHugeStoredTextIsQuotedCutShort) {
+    Prefs::SetInt(LivesManager::LIVES_SAVEKEY, 2);
+    Prefs::SetString(LivesManager::RECOVERY_TIME_SAVEKEY, std::string(10 << 20, '7') + "x");
+    Open();
+    ASSERT_FALSE(Log::Lines().empty());
+    size_t longest = 0;
+    for (const auto& l : Log::Lines())
+        longest = std::max(longest, l.text.size());
+    EXPECT_LT(longest, 1000u);
+    EXPECT_NE(Log::Lines().back().text.find("10485761 bytes"), std::string::npos)
+        << Log::Lines().back().text.substr(0, 300);
 }
 
 TEST_F(LivesTest, TwoInOneSceneAreReported) {

@@ -36,7 +36,9 @@ TEST_F(Bindings, AnArgumentOfTheWrongKindIsAnError) {
         {"name": "Button", "components": [{"type": "Probe", "fields": {"onFire": [
             {"target": "Button", "component": "Probe", "method": "Add", "arg": "many"},
             {"target": "Button", "component": "Nope", "method": "Add"},
-            {"target": "Button", "method": "Add"}]}}]}]})");
+            {"target": "Button", "method": "Add"},
+            {"target": "Button", "component": "Probe", "method": "Add", "arg": 1.5e10},
+            {"target": "Button", "component": "Probe", "method": "Add", "arg": 2.5}]}}]}]})");
     ASSERT_TRUE(Content::Open(files.dir()));
     EXPECT_FALSE(Engine::Get().LoadSceneNow(0));
     const std::string at = "scenes/Main.json: objects[0].components[0].fields.onFire";
@@ -45,6 +47,9 @@ TEST_F(Bindings, AnArgumentOfTheWrongKindIsAnError) {
                   at + "[0].arg: Add takes int",
                   at + "[1].component: unknown component type \"Nope\"",
                   at + "[2]: a binding needs \"target\", \"component\" and \"method\"",
+                  // A number becomes an int only when it is a whole number that an int holds.
+                  at + "[3].arg: Add takes int",
+                  at + "[4].arg: Add takes int",
               }));
 }
 
