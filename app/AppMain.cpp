@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
+#include <optional>
 
 #include "app/AppOptions.h"
 #include "app/Autoplay.h"
@@ -28,17 +28,46 @@
 namespace ph {
 namespace {
 
-int RunScript(const std::string& path, bool digestAtEnd) {
+// A script is at most this large (as a content file): more is not a script a person wrote.
+constexpr size_t kMaxScriptBytes = size_t{16} << 20;
+
+// The text of the script at `path`, or nothing after saying why it cannot be one: a folder, a
+// file that cannot be read, or more than kMaxScriptBytes (a device that never ends).
+std::optional<std::string> ReadScript(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        std::cerr << "pairhop: the script " << path << " is a folder, not a file\n";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         std::cerr << "pairhop: cannot read the script " << path << "\n";
-        return Scenario::kWrong;
+        return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string text;
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, static_cast<size_t>(in.gcount()));
+        if (text.size() > kMaxScriptBytes) {
+            std::cerr << "pairhop: the script " << path << " is larger than "
+                      << (kMaxScriptBytes >> 20) << " MiB\n";
+            return std::nullopt;
+        }
+    }
+    if (in.bad()) {
+        std::cerr << "pairhop: cannot read the script " << path << "\n";
+        return std::nullopt;
+    }
+    return text;
+}
+
+int RunScript(const AppOptions& options) {
+    std::optional<std::string> text = ReadScript(options.script);
+    if (!text) return Scenario::kWrong;
     Scenario scenario(std::cout, std::cerr);
-    scenario.digestAtEnd = digestAtEnd;
-    return scenario.Run(text.str(), path);
+    scenario.digestAtEnd = options.digest;
+    scenario.allowPaths = options.allowPaths;
+    return scenario.Run(*text, options.script);
 }
 
 // A folder made for one run and removed with everything in it when the run ends.
@@ -141,7 +170,7 @@ int Play(const AppOptions& options, const AppWindow* window) {
     if (options.autoplay) {
         code = Autoplay(window, options);
     } else if (!options.script.empty()) {
-        code = RunScript(options.script, options.digest);
+        code = RunScript(options);
     } else if (window) {
         if (options.scene.empty() && !Engine::Get().LoadSceneNow(0)) return 1;
         code = window->play(options);

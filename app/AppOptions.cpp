@@ -32,6 +32,8 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& out, std::st
             out.autoplay = true;
         } else if (a == "--testers") {
             out.testers = true;
+        } else if (a == "--allow-paths") {
+            out.allowPaths = true;
         } else if (a == "--scene") {
             if (!value(out.scene)) return false;
         } else if (a == "--data-dir") {
@@ -70,7 +72,10 @@ void PrintAppHelp(std::ostream& out) {
            "  --data-dir DIR      keep preferences and other saves in DIR\n"
            "  --seed N            seed the engine's random generator\n"
            "  --script FILE       run a scenario; exit 0 when every expectation holds, 1 when one\n"
-           "                      fails, 2 when the script is wrong\n"
+           "                      fails, 2 when the script is wrong (or FILE is not a file)\n"
+           "  --allow-paths       with --script: the script may write its files (screenshots)\n"
+           "                      anywhere; without it only PNG files inside the data folder,\n"
+           "                      a relative path counting from there\n"
            "  --frames N          without a script: run N frames, then quit (headless default 60)\n"
            "  --screenshot FILE   in the window: save the last frame as a PNG when the run ends\n"
            "  --content DIR       read the game's content from DIR\n"

@@ -203,16 +203,15 @@ void RegisterBoardCommands() {
              P().family = l.args[0];
              P().objectSet = set;
          }});
-    ScenarioExtensions::AddCommand({"spacing", "spacing <w>",
-                                    "GridWidth (and so cell spacing) for the next load", false,
-                                    [](Scenario&, const ScenarioLine& l) {
-                                        if (l.args.size() != 1)
-                                            throw WrongCommand("usage: spacing <w>");
-                                        float w = ParseFloat(l.args[0], "a cell spacing");
-                                        if (!(w > 0))
-                                            throw WrongCommand("a cell spacing is above 0");
-                                        P().spacing = w;
-                                    }});
+    ScenarioExtensions::AddCommand(
+        {"spacing", "spacing <w>", "GridWidth (and so cell spacing) for the next load", false,
+         [](Scenario&, const ScenarioLine& l) {
+             if (l.args.size() != 1) throw WrongCommand("usage: spacing <w>");
+             float w = ParseFloat(l.args[0], "a cell spacing");
+             if (!(w > 0 && w <= kMaxCellSpacing))
+                 throw WrongCommand("a cell spacing is above 0 and at most 100");
+             P().spacing = w;
+         }});
     ScenarioExtensions::AddCommand(
         {"session", "session [camSize=<f>] [hard]",
          "starts a session block: board rows follow up to `end`; blocks before `load` replace the "
@@ -222,9 +221,11 @@ void RegisterBoardCommands() {
              for (const std::string& a : l.args) {
                  if (a == "hard")
                      s.hard = true;
-                 else if (a.rfind("camSize=", 0) == 0)
+                 else if (a.rfind("camSize=", 0) == 0) {
                      s.camSize = ParseFloat(a.substr(8), "a camera size");
-                 else
+                     if (!SessionDic::CamSizeAllowed(s.camSize))
+                         throw WrongCommand("a camera size is 0 (keep the size) or 0.1 to 10000");
+                 } else
                      throw WrongCommand("unknown session option \"" + a + "\" (camSize=<f>, hard)");
              }
              for (const std::string& row : l.block)

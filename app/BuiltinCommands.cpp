@@ -71,16 +71,20 @@ Component* ResolveTarget(Scenario& s, const ComponentTarget& t) {
     return c;
 }
 
+Json PrefsValueJson(const PrefsValue& value) {
+    if (const auto* i = std::get_if<int32_t>(&value)) return *i;
+    if (const auto* f = std::get_if<float>(&value)) return ShortestDouble(*f);
+    return std::get<std::string>(value);
+}
+
 Json PrefsJson() {
+    // The store is sorted and its keys unique, so each entry is appended: a key lookup per
+    // insert would make a store of a million keys take hours.
     Json out = Json::object();
-    for (const auto& [key, value] : Prefs::values()) {
-        if (const auto* i = std::get_if<int32_t>(&value))
-            out[key] = *i;
-        else if (const auto* f = std::get_if<float>(&value))
-            out[key] = ShortestDouble(*f);
-        else
-            out[key] = std::get<std::string>(value);
-    }
+    auto& entries = static_cast<Json::object_t::Container&>(out.get_ref<Json::object_t&>());
+    entries.reserve(Prefs::values().size());
+    for (const auto& [key, value] : Prefs::values())
+        entries.emplace_back(key, PrefsValueJson(value));
     return out;
 }
 

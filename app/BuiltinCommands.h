@@ -7,6 +7,7 @@
 #include "app/Scenario.h"
 #include "app/ScenarioTargets.h"
 #include "platform/core/Fields.h"
+#include "platform/prefs/PrefsValue.h"
 
 namespace ph {
 
@@ -28,6 +29,8 @@ std::string TextAfterWords(const ScenarioLine& l, size_t skip);
 Component* ResolveTarget(Scenario& s, const ComponentTarget& t);
 // The preference store as `prefs` prints it: floats in their shortest form, as dumps write them.
 Json PrefsJson();
+// One stored value as PrefsJson writes it.
+Json PrefsValueJson(const PrefsValue& value);
 
 // Adds a one-line command (not a block) to the runner.
 void AddCommand(const char* name, const char* usage, const char* help,

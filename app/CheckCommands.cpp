@@ -8,6 +8,7 @@
 #include "app/ScenarioValues.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeInfo.h"
+#include "platform/prefs/Prefs.h"
 
 namespace ph {
 namespace {
@@ -76,10 +77,12 @@ void RegisterCheckCommands() {
                    std::string key = Unquote(l.args[0]);
                    CompareOp op = ParseCompareOp(l.args[1]);
                    Json want = ParseScenarioValue(TextAfterWords(l, 2));
-                   Json prefs = PrefsJson();
                    std::string expected = std::string(CompareOpText(op)) + " " + want.dump();
-                   if (!prefs.contains(key)) return s.Fail(expected, "no key \"" + key + "\"");
-                   if (!CompareValues(prefs[key], op, want)) s.Fail(expected, prefs[key].dump());
+                   auto stored = Prefs::values().find(key);
+                   if (stored == Prefs::values().end())
+                       return s.Fail(expected, "no key \"" + key + "\"");
+                   Json got = PrefsValueJson(stored->second);
+                   if (!CompareValues(got, op, want)) s.Fail(expected, got.dump());
                });
     AddCommand("expect-log", "expect-log \"<text>\"",
                "that exact line was logged since the last expect-log",

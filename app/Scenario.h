@@ -70,6 +70,9 @@ class Scenario {
     ObservationWindow hapticWindow;
     // Print the world digest when the script ends (determinism runs compare it).
     bool digestAtEnd = false;
+    // Files the script writes (screenshots) may go anywhere, not only into the data folder
+    // (`--allow-paths`; see ScriptOutputPath).
+    bool allowPaths = false;
 
   private:
     // Fails the script for every "Exception in …" line game code logged since the last look.

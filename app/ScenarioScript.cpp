@@ -100,7 +100,10 @@ bool IsUtf8(std::string_view text) {
 std::vector<ScenarioLine> ParseScenario(const std::string& text, bool (*isBlock)(std::string_view),
                                         int& badLine) {
     std::vector<ScenarioLine> out;
-    std::istringstream in(text);
+    // A UTF-8 byte-order mark (some editors start a file with one) is no part of the first line.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream in(text.rfind(kByteOrderMark, 0) == 0 ? text.substr(kByteOrderMark.size())
+                                                             : text);
     std::string raw;
     int number = 0;
     ScenarioLine* open = nullptr;  // the block being read

@@ -6,12 +6,44 @@
 #include <cstdint>
 
 #include "app/ScenarioScript.h"
+#include "platform/content/JsonFile.h"
 
 namespace ph {
+
+namespace {
+
+// How deep lists and objects nest in `text`, counted outside strings, up to one past `limit`.
+int NestingDepth(std::string_view text, int limit) {
+    int depth = 0, deepest = 0;
+    bool quoted = false;
+    for (size_t i = 0; i < text.size() && deepest <= limit; ++i) {
+        char c = text[i];
+        if (quoted) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                quoted = false;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+}  // namespace
 
 Json ParseScenarioValue(std::string_view text) {
     std::string t = Trim(text);
     if (t.empty()) return Json("");
+    // The runner walks values recursively (compare, print, set): a value may nest as deep as
+    // content may, no deeper.
+    if (NestingDepth(t, kMaxJsonDepth) > kMaxJsonDepth)
+        throw WrongCommand("a value nests lists and objects at most " +
+                           std::to_string(kMaxJsonDepth) + " deep");
     Json j = Json::parse(t, nullptr, false);
     if (!j.is_discarded()) return j;
     return Json(Unquote(t));

@@ -10,6 +10,8 @@
 
 namespace ph {
 
+// A value as a script writes it; one that nests lists and objects deeper than content may
+// (kMaxJsonDepth) is a WrongCommand.
 Json ParseScenarioValue(std::string_view text);
 
 enum class CompareOp { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };

@@ -1,10 +1,14 @@
 #include "app/desktop/DesktopWindow.h"
 
+#include <optional>
+
 #include "app/AppOptions.h"
 #include "app/Scenario.h"
 #include "app/ScenarioExtensions.h"
+#include "app/ScriptPaths.h"
 #include "app/ViewCommands.h"
 #include "app/desktop/GameKeys.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/Desktop.h"
 
@@ -46,13 +50,13 @@ void RegisterDesktopCommands() {
         {"screenshot", "screenshot <file.png> [protanopia|deuteranopia|tritanopia] [window]",
          "save the last drawn frame as a PNG, optionally as eyes with that colour-vision "
          "deficiency see it; with `window`, the whole window, bars beside the game included "
-         "(in the window; headless runs skip it)",
+         "(in the window; headless runs skip it); the file is inside the data folder (a "
+         "relative path counts from there) unless --allow-paths",
          false, [](Scenario& s, const ScenarioLine& line) {
              if (line.args.empty() || line.args.size() > 3)
                  throw WrongCommand(
                      "usage: screenshot <file.png> "
                      "[protanopia|deuteranopia|tritanopia] [window]");
-             std::string path = Unquote(line.args[0]);
              ColorVision vision = ColorVision::Normal;
              bool wholeWindow = false;
              for (size_t i = 1; i < line.args.size(); ++i) {
@@ -63,6 +67,12 @@ void RegisterDesktopCommands() {
                      throw WrongCommand("unknown colour vision \"" + line.args[i] +
                                         "\" (protanopia, deuteranopia, tritanopia) or window");
              }
+             // Checked in every run, with a window or without, so a script fails the same way.
+             std::string why;
+             std::optional<std::string> target = ScriptOutputPath(
+                 Unquote(line.args[0]), Application::persistentDataPath(), s.allowPaths, why);
+             if (!target) throw WrongCommand(why);
+             const std::string& path = *target;
              if (!Desktop::isOpen()) {
                  Log::Info("screenshot " + path + ": skipped, there is no window");
                  return;

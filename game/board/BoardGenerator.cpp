@@ -34,10 +34,7 @@ class BoardLayoutBuild {
   public:
     BoardLayoutBuild(ContentBuild& build, GameObject& session, const BoardParams& params,
                      const BoardLayout& board)
-        : build_(build),
-          session_(session),
-          params_(params),
-          board_(board) {}
+        : build_(build), session_(session), params_(params), board_(board) {}
 
     // Cells and crates; false once a template copy failed.
     bool Cells() {
@@ -127,8 +124,8 @@ std::optional<BoardParams> ReadParams(ContentBuild& build, const Json& params) {
     }
     BoardParams p;
     LoadParams(params, p, build, "board parameter");
-    if (params.contains("spacing") && !(p.spacing > 0))
-        build.ErrorAt("spacing", "expected a positive number");
+    if (params.contains("spacing") && !(p.spacing > 0 && p.spacing <= kMaxCellSpacing))
+        build.ErrorAt("spacing", kCellSpacingRange);
     const bool textRows =
         std::all_of(rows->begin(), rows->end(), [](const Json& r) { return r.is_string(); });
     if (!textRows) return std::nullopt;

@@ -21,6 +21,10 @@ namespace ph {
 
 // A board has at most this many rows and this many columns.
 inline constexpr int kMaxBoardSide = 100;
+// Neighbouring cells stand more than 0 and at most this many world units apart.
+inline constexpr float kMaxCellSpacing = 100;
+// The error of a cell distance outside (0, kMaxCellSpacing].
+inline constexpr const char* kCellSpacingRange = "expected a distance above 0 and at most 100";
 
 // One token of a board, decoded.
 struct BoardCell {

@@ -43,6 +43,11 @@ class LevelManager : public Component {
         v("gameManager", gameManager);
         v("gridManager", gridManager);
     }
+    // A written list of no sessions is a content error: a level needs one to start.
+    void CheckLoaded(const Json& in, LoadContext& ctx) const {
+        if (in.contains("sessionDics") && in["sessionDics"].is_array() && sessionDics.empty())
+            ctx.ErrorAt("sessionDics", "a level needs at least one session");
+    }
     template <class M>
     static void methods(M& m) {
         m("SessionPassed", &LevelManager::SessionPassed);

@@ -36,8 +36,8 @@ std::optional<FloorParams> ReadParams(ContentBuild& build, const Json& params) {
         return std::nullopt;
     }
     if (!ListOfText(params, "rows") || !ListOfText(params, "paths")) return std::nullopt;
-    if (params.contains("width") && !(p.width > 0))
-        build.ErrorAt("width", "expected a positive number");
+    if (params.contains("width") && !(p.width > 0 && p.width <= kMaxCellSpacing))
+        build.ErrorAt("width", kCellSpacingRange);
     return p;
 }
 

@@ -54,8 +54,17 @@ bool ParseTiles(const std::vector<std::string>& rows, FloorLayout& floor, std::s
         error = "a floor needs at least one row";
         return false;
     }
+    if (rows.size() > static_cast<size_t>(kMaxFloorSide)) {
+        error = "a floor has at most " + std::to_string(kMaxFloorSide) + " rows";
+        return false;
+    }
     for (size_t r = 0; r < rows.size(); ++r) {
         std::vector<std::string> tokens = Words(rows[r], ' ');
+        if (tokens.size() > static_cast<size_t>(kMaxFloorSide)) {
+            error = "row " + std::to_string(r) + " has " + std::to_string(tokens.size()) +
+                    " tiles, more than the " + std::to_string(kMaxFloorSide) + " a row may have";
+            return false;
+        }
         if (r == 0) {
             floor.cols = static_cast<int>(tokens.size());
             if (tokens.empty()) {

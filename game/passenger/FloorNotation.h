@@ -23,9 +23,13 @@
 #include <vector>
 
 #include "game/GameTypes.h"
+#include "game/board/BoardNotation.h"
 #include "platform/core/Math.h"
 
 namespace ph {
+
+// A floor is bounded as a board is: at most this many rows and this many columns.
+inline constexpr int kMaxFloorSide = kMaxBoardSide;
 
 // One tile of a floor.
 struct FloorTile {
@@ -63,7 +67,7 @@ struct FloorLayout {
 };
 
 // Decodes a floor; on a fault returns nothing and sets `error` to a message naming the row or
-// path and the token.
+// path and the token. A floor of more than kMaxFloorSide rows or columns is a fault.
 std::optional<FloorLayout> ParseFloor(const std::vector<std::string>& rows,
                                       const std::vector<std::string>& paths, std::string& error);
 

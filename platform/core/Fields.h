@@ -198,6 +198,14 @@ struct NameVisitor {
     }
 };
 
+// A type whose values have limits beyond their kinds (a range, a list that must not be empty)
+// checks them after its fields are read, reporting each fault through `ctx` like any load error:
+//   void CheckLoaded(const Json& in, LoadContext& ctx) const;  // `in`: the fields as written
+template <class S>
+concept ChecksLoaded = requires(const S& s, const Json& in, LoadContext& ctx) {
+    s.CheckLoaded(in, ctx);
+};
+
 template <class S>
 void CopyFields(const S& src, S& dst, const CopyContext& ctx) {
     CopyVisitor v{reinterpret_cast<const char*>(&src), reinterpret_cast<char*>(&dst), ctx};
@@ -219,6 +227,7 @@ void LoadFields(const Json& in, S& s, LoadContext& ctx, const char* typeName) {
     LoadVisitor v{in, ctx, {}};
     s.fields(v);
     v.ReportUnknown(std::string("unknown field of ") + typeName);
+    if constexpr (ChecksLoaded<S>) s.CheckLoaded(in, ctx);
 }
 // The same for the parameters of a content generator: an unknown key is reported as
 // "unknown <what> (<every field name>)", so the author sees what may be written.
@@ -230,6 +239,7 @@ void LoadParams(const Json& in, S& s, LoadContext& ctx, const std::string& what)
     for (const auto& n : v.seen)
         names += (names.empty() ? "" : ", ") + n;
     v.ReportUnknown("unknown " + what + " (" + names + ")");
+    if constexpr (ChecksLoaded<S>) s.CheckLoaded(in, ctx);
 }
 
 // ---- Plain values ------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "app/AppMain.h"
 
@@ -24,6 +25,22 @@ TEST(CommandLine, ASceneNotInTheBuildExitsWithTwo) {
     const char* testers[] = {"pairhop",    "--headless", "--testers", "--scene", "CreativeHand",
                              "--data-dir", data.c_str(), "--frames",  "1"};
     EXPECT_EQ(AppMain(9, testers), 0);
+    std::filesystem::remove_all(data);
+}
+
+// --script names a file: a folder, or something that never ends, is a wrong argument (exit 2)
+// instead of a script that runs nothing and passes.
+TEST(CommandLine, AScriptThatIsNotAFileExitsWithTwo) {
+    const std::string data =
+        (std::filesystem::temp_directory_path() / ("pairhop-cli-" + std::to_string(::getpid())))
+            .string();
+    std::filesystem::create_directories(data);
+    for (const std::string& script : {data, data + "/missing.scn", std::string("/dev/zero")}) {
+        SCOPED_TRACE(script);
+        const char* argv[] = {"pairhop",      "--headless", "--script",
+                              script.c_str(), "--data-dir", data.c_str()};
+        EXPECT_EQ(AppMain(6, argv), 2);
+    }
     std::filesystem::remove_all(data);
 }
 

@@ -9,6 +9,8 @@
 
 #include <filesystem>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/RegisterAllTypes.h"
 #include "platform/content/Content.h"
@@ -84,6 +86,76 @@ TEST_F(ContentCheck, ASessionWithMoreRandomColoursThanAreProvenIsRefused) {
               "Session Mystery has 4 figures of a random colour; a session may have at most 3, so "
               "that every colour draw can be proven\n");
     EXPECT_NE(out.str().find("scenes/Level02.json: has errors\n"), std::string::npos) << out.str();
+}
+
+// What the game's own content may ask is checked when it loads, each fault named with its file and
+// JSON path: a level needs a session, a session's camera size is 0 (keep) or a size a camera
+// can have, cells and floor tiles lie a sane distance apart, a floor is no larger than a board.
+TEST_F(ContentCheck, TheGamesLimitsAreContentErrors) {
+    const std::string rows100 = [] {
+        std::string r;
+        for (int i = 0; i < 101; ++i)
+            r += (i ? ",\"." : "\".") + std::string("\"");
+        return r;
+    }();
+    struct Case {
+        std::string objects;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {R"({"components": [{"type": "LevelManager", "fields": {"sessionDics": []}}]})",
+         "objects[0].components[0].fields.sessionDics: a level needs at least one session"},
+        {R"({"name": "S"}, {"components": [{"type": "LevelManager", "fields": {"sessionDics": [
+             {"session": "S", "camSize": -1e30}]}}]})",
+         "objects[1].components[0].fields.sessionDics[0].camSize: -1e+30 is not a camera size "
+         "(0 keeps the size, else 0.1 to 10000)"},
+        {R"({"name": "S"}, {"components": [{"type": "LevelManager", "fields": {"sessionDics": [
+             {"session": "S", "camSize": 0.01}]}}]})",
+         "objects[1].components[0].fields.sessionDics[0].camSize: 0.01 is not a camera size "
+         "(0 keeps the size, else 0.1 to 10000)"},
+        {R"({"generate": "board", "params": {"rows": ["R R"], "spacing": 1e38}})",
+         "objects[0].params.spacing: expected a distance above 0 and at most 100"},
+        {R"({"generate": "passengerFloor", "params": {"rows": [". ."], "width": 1e38}})",
+         "objects[0].params.width: expected a distance above 0 and at most 100"},
+        {R"({"generate": "passengerFloor", "params": {"rows": [)" + rows100 + R"(]}})",
+         "objects[0].params: a floor has at most 100 rows"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        ScratchContent files;
+        files.WriteBuild({"Boot", "Bad"});
+        files.Write("scenes/Boot.json", R"({"objects": [{"name": "Boot"}]})");
+        files.Write("scenes/Bad.json", R"({"objects": [)" + c.objects + "]}");
+        std::ostringstream out, err;
+        EXPECT_FALSE(CheckContent(files.dir(), out, err));
+        EXPECT_NE(err.str().find("scenes/Bad.json: " + c.error + "\n"), std::string::npos)
+            << err.str();
+    }
+}
+
+// A font names a file among the font folders: a file that is not there, or a path that leaves
+// them, is an error of the asset file.
+TEST_F(ContentCheck, AFontFileMustBeThere) {
+    struct Case {
+        const char* file;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"NoSuchFont.ttf", "font.F.file: no font file \"NoSuchFont.ttf\" in the font folders"},
+        {"../../../etc/passwd",
+         "font.F.file: \"../../../etc/passwd\" is not a file name inside the font folders"},
+        {"/etc/passwd", "font.F.file: \"/etc/passwd\" is not a file name inside the font folders"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ScratchContent files;
+        files.WriteBuild({"Boot"});
+        files.Write("scenes/Boot.json", R"({"objects": []})");
+        files.Write("fonts.json", std::string(R"({"font": {"F": {"file": ")") + c.file + R"("}}})");
+        std::ostringstream out, err;
+        EXPECT_FALSE(CheckContent(files.dir(), out, err));
+        EXPECT_NE(err.str().find("fonts.json: " + c.error + "\n"), std::string::npos) << err.str();
+    }
 }
 
 }  // namespace

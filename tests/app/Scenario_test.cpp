@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <string>
 
 #include "app/RegisterAllTypes.h"
 #include "app/ScenarioExtensions.h"
@@ -217,6 +219,45 @@ TEST_F(ScenarioRun, AWrongCommandStopsWithTwo) {
         EXPECT_EQ(err.str(), c.message);
         EXPECT_EQ(out.str(), "") << "nothing runs before or after a wrong command: " << c.script;
     }
+}
+
+// A value nested deeper than content may be (100) is a wrong command, in every command that reads
+// one: the runner walks values recursively, and 100,000 levels once took it down.
+TEST_F(ScenarioRun, AValueNestedTooDeepIsAWrongCommand) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string limit = std::string(100, '[') + std::string(100, ']');
+    for (const char* command :
+         {"expect Probe@Board.numbers == ", "expect-pref Level == ", "set Probe@Board.numbers "}) {
+        SCOPED_TRACE(command);
+        EXPECT_EQ(Run("load Main\npref-set Level int 3\n" + (command + deep) + "\n"),
+                  Scenario::kWrong);
+        EXPECT_NE(err.str().find("wrong command: a value nests lists and objects at most 100 deep"),
+                  std::string::npos)
+            << err.str().substr(0, 300);
+        Run("load Main\npref-set Level int 3\n" + (command + limit) + "\n");
+        EXPECT_EQ(err.str().find("nests lists and objects"), std::string::npos) << err.str();
+    }
+}
+
+// A script saved with a UTF-8 byte-order mark (as some editors write) reads as the same script.
+TEST_F(ScenarioRun, AByteOrderMarkAtTheStartIsNoCommand) {
+    EXPECT_EQ(Run("\xEF\xBB\xBFload Main\nexpect Probe@Board.count == 0\n"), Scenario::kPassed)
+        << err.str();
+    EXPECT_EQ(Run("load Main\n\xEF\xBB\xBFload Main\n"), Scenario::kWrong);  // only at the start
+}
+
+// The runner's view of the store lists every key in order, also for a store of hundreds of
+// thousands of keys (each key used to be looked up in all the keys before it), and expect-pref
+// finds one key without it.
+TEST_F(ScenarioRun, TheViewOfALargeStoreListsEveryKey) {
+    constexpr int kKeys = 300000;
+    for (int i = 0; i < kKeys; ++i)
+        Prefs::SetInt("k" + std::to_string(1000000 + i), i);
+    ASSERT_EQ(Run("prefs\nexpect-pref k1299999 == 299999\n"), Scenario::kPassed) << err.str();
+    const std::string printed = out.str();
+    EXPECT_EQ(printed.rfind("{\"k1000000\":0,\"k1000001\":1,", 0), 0u) << printed.substr(0, 100);
+    EXPECT_NE(printed.find("\"k1299999\":299999}\n"), std::string::npos);
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), ':'), kKeys);
 }
 
 TEST_F(ScenarioRun, AHugeListIndexIsAnEntryThatIsNotThere) {

@@ -60,6 +60,26 @@ TEST(FloorNotation, RefusesBrokenFloorsWithWhereAndWhat) {
          {"Forward t0c0:fast"},
          "path 0, t0c0: unknown flag \"fast\" (in, move, out=<colour>, or a passenger colour)"},
     };
+    // Floors are bounded as boards are: 100 rows of 100 tiles at most (a floor of 1000 x 1000
+    // once took the content check past a minute).
+    const std::string wide = [] {
+        std::string row = ".";
+        for (int i = 1; i <= kMaxFloorSide; ++i)
+            row += " .";
+        return row;
+    }();
+    const Case limits[] = {
+        {std::vector<std::string>(kMaxFloorSide + 1, ". ."), {}, "a floor has at most 100 rows"},
+        {{". .", wide}, {}, "row 1 has 101 tiles, more than the 100 a row may have"},
+    };
+    for (const Case& c : limits) {
+        std::string error;
+        EXPECT_FALSE(ParseFloor(c.rows, c.paths, error));
+        EXPECT_EQ(error, c.error);
+    }
+    std::string largest;
+    EXPECT_TRUE(ParseFloor(std::vector<std::string>(kMaxFloorSide, wide.substr(2)), {}, largest))
+        << largest;
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(ParseFloor(c.rows, c.paths, error));
