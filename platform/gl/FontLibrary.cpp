@@ -1,17 +1,12 @@
 #include "platform/gl/FontLibrary.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <system_error>
-#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/gl/GlyphAtlas.h"
+#include "platform/visual/FontFiles.h"
 
 namespace ph {
-namespace fs = std::filesystem;
-
 FontLibrary::FontLibrary() = default;
 
 FontLibrary::~FontLibrary() {
@@ -23,27 +18,6 @@ bool FontLibrary::Init(std::unique_ptr<FontRasterizer> rasterizer, std::string& 
     if (!rasterizer || !rasterizer->Start(error)) return false;
     rasterizer_ = std::move(rasterizer);
     return true;
-}
-
-std::string FontLibrary::FindFontFile(const std::string& file) {
-    std::error_code ec;
-    if (file.empty()) return "";
-    if (fs::path(file).is_absolute()) return fs::exists(file, ec) ? file : "";
-    std::vector<fs::path> roots = {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts",
-                                   "/usr/local/share/fonts"};
-    if (const char* home = std::getenv("HOME"))
-        roots.push_back(fs::path(home) / ".local/share/fonts");
-    for (const fs::path& root : roots) {
-        if (fs::exists(root / file, ec)) return (root / file).string();
-    }
-    for (const fs::path& root : roots) {
-        if (!fs::is_directory(root, ec)) continue;
-        for (auto it = fs::recursive_directory_iterator(root, ec);
-             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-            if (it->path().filename() == file) return it->path().string();
-        }
-    }
-    return "";
 }
 
 std::unique_ptr<GlyphFace> FontLibrary::Open(const std::string& file, int pixelSize) {

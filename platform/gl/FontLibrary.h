@@ -33,10 +33,6 @@ class FontLibrary {
     // The same for a font asset (null: the default font at its default size of 32 pixels).
     GlyphAtlas* Atlas(const Font* font, int pixelSize);
 
-    // Where a font file lives: the name as given if it exists, else the first match in the
-    // system's font folders; empty when there is none.
-    static std::string FindFontFile(const std::string& file);
-
   private:
     std::unique_ptr<GlyphFace> Open(const std::string& file, int pixelSize);
 

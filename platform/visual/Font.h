@@ -11,7 +11,8 @@ namespace ph {
 inline constexpr int kMaxFontSize = 1024;
 
 // A typeface for 3D and UI text and for glyph icons: a font file the backend opens (looked up
-// among the system's fonts, such as DejaVuSans.ttf) and the pixel size glyphs are drawn at.
+// among the system's fonts, such as DejaVuSans.ttf; FontFiles.h) and the pixel size glyphs are
+// drawn at. A file that is not there, or a path that leaves the font folders, is a content error.
 class Font : public Asset {
   public:
     static constexpr const char* kAssetKind = "font";

@@ -34,8 +34,8 @@ if(NOT rc EQUAL 0 OR NOT EXISTS ${OUT}/outside.png)
   message(FATAL_ERROR "a screenshot out of the data folder with --allow-paths: exit ${rc}")
 endif()
 # Headless there is nothing to save: the command is skipped and the script still passes.
-execute_process(COMMAND ${PAIRHOP} --headless --data-dir ${OUT}/data --script ${SCRIPT}
-                WORKING_DIRECTORY ${OUT}/data RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0 OR EXISTS ${OUT}/data/scripted.png)
+execute_process(COMMAND ${PAIRHOP} --headless --data-dir ${OUT}/headless --script ${SCRIPT}
+                WORKING_DIRECTORY ${OUT} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR EXISTS ${OUT}/headless/scripted.png)
   message(FATAL_ERROR "headless screenshot command: exit ${rc}")
 endif()
