@@ -1,5 +1,7 @@
 #include "platform/gl/FrameRenderer.h"
 
+#include <algorithm>
+
 #include "platform/gl/GlContext.h"
 #include "platform/visual/Camera.h"
 
@@ -8,9 +10,9 @@ namespace ph {
 bool FrameRenderer::Init(std::unique_ptr<FontRasterizer> fonts, std::string& error) {
     // Reading the picture back costs a software rasteriser a memory copy, a GPU a stall.
     const std::string name = GlRendererName();
-    ctx_.uiLayer = name.find("llvmpipe") != std::string::npos ||
-                   name.find("softpipe") != std::string::npos ||
-                   name.find("SwiftShader") != std::string::npos;
+    ctx_.uiLayer = ctx_.worldLayer = name.find("llvmpipe") != std::string::npos ||
+                                     name.find("softpipe") != std::string::npos ||
+                                     name.find("SwiftShader") != std::string::npos;
     return ctx_.fonts.Init(std::move(fonts), error) && ctx_.batch.Init(error) &&
            ctx_.meshProgram.Init(error) && world_.Init(error);
 }
@@ -49,9 +51,15 @@ void FrameRenderer::Render(int width, int height, float pixelDensity) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     if (!ctx_.stillLayer) still_.Release();
+    if (!ctx_.worldLayer) worldLayer_.Release();
+    // The world layer keeps one camera's picture: with more, each frame is drawn whole.
+    const long screens = std::count_if(cameras.begin(), cameras.end(),
+                                       [](const Camera* c) { return !c->targetTexture; });
+    WorldLayer* world = ctx_.worldLayer && screens == 1 ? &worldLayer_ : nullptr;
+    if (!world) worldLayer_.Forget();
     for (Camera* camera : cameras)
         if (!camera->targetTexture)
-            world_.Draw(ctx_, *camera, scene_, frame_, ctx_.stillLayer ? &still_ : nullptr);
+            world_.Draw(ctx_, *camera, scene_, frame_, ctx_.stillLayer ? &still_ : nullptr, world);
     frame_.Bind();
     if (!ctx_.uiLayer) uiLayer_.Release();
     ui_.Draw(ctx_, width, height, frame_.flipped(), ctx_.uiLayer ? &uiLayer_ : nullptr, &frame_);

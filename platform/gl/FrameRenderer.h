@@ -38,6 +38,8 @@ class FrameRenderer {
     RenderContext& context() { return ctx_; }
     // The picture's still layer (how it served the last frame).
     const StillLayer& stillLayer() const { return still_; }
+    // The world picture's layer (how it served the last frame).
+    const WorldLayer& worldLayer() const { return worldLayer_; }
     // The UI's layer (how it served the last frame).
     const UiLayer& uiLayer() const { return uiLayer_; }
     // Draw calls of the last frame (mesh draws and batches), for the benchmark.
@@ -51,8 +53,9 @@ class FrameRenderer {
     WorldRenderer world_;
     UiRenderer ui_;
     RenderTarget frame_;
-    StillLayer still_;  // the opaque meshes of the picture that stood still
-    UiLayer uiLayer_;   // the UI as it was last kept
+    StillLayer still_;       // the opaque meshes of the picture that stood still
+    WorldLayer worldLayer_;  // the world of the last frame, for drawing again only what changed
+    UiLayer uiLayer_;        // the UI as it was last kept
     int drawCalls_ = 0;
     long meshTriangles_ = 0;
     Color background_{0, 0, 0, 1};

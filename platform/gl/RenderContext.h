@@ -27,6 +27,10 @@ struct RenderContext {
     // (see UiLayer): on for software rasterisers, where reading the picture back is a memory
     // copy; off, the UI is drawn every frame.
     bool uiLayer = false;
+    // Whether the world picture is kept between frames and drawn again only where something
+    // changed (see WorldLayer): on for software rasterisers, which pay for every pixel they fill;
+    // off, every frame's world is drawn whole.
+    bool worldLayer = false;
     // Set by a benchmark that wants each pass's time; null in play.
     PassTimer* passTimer = nullptr;
     // The work since the previous mark belongs to `pass` (costs nothing without a timer).

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/core/Log.h"
 #include "platform/gl/Checksum.h"
 
 namespace ph {
@@ -15,8 +14,10 @@ bool Keepable(const OpaqueGroup& g) {
                        [](const MeshInstance& m) { return m.rim[3] == 0; });
 }
 
-uint64_t ViewChecksum(const ViewState& view, const SceneLighting& lighting,
-                      const Color& background) {
+}  // namespace
+
+uint64_t StillLayer::ViewChecksum(const ViewState& view, const SceneLighting& lighting,
+                                  const Color& background) {
     uint64_t h = kChecksumStart;
     h = ChecksumOf(h, view.viewProjection);
     h = ChecksumOf(h, view.eye);
@@ -37,8 +38,6 @@ uint64_t ViewChecksum(const ViewState& view, const SceneLighting& lighting,
     }
     return h;
 }
-
-}  // namespace
 
 StillLayer::Start StillLayer::Plan(std::vector<OpaqueGroup>& groups, const ViewState& view,
                                    const SceneLighting& lighting, const Color& background) {
@@ -80,60 +79,20 @@ StillLayer::Start StillLayer::Plan(std::vector<OpaqueGroup>& groups, const ViewS
     return lastStart_ = Start::Clear;
 }
 
-bool StillLayer::Ensure(const RenderTarget& target) {
-    if (fbo_ && color_.width() == target.width() && color_.height() == target.height() &&
-        color_.format() == target.color().format())
-        return true;
-    Release();
-    GLint framebuffer = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
-    // The same formats as the target's, so each copy is a plain memory copy.
-    color_.Create(target.width(), target.height(), target.color().format(), nullptr, false);
-    depth_ = CreateDepthTexture(target.width(), target.height());
-    glGenFramebuffers(1, &fbo_);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_.id(), 0);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(framebuffer));
-    if (!complete) {
-        Log::Warning("The still layer's picture could not be made; every frame is drawn whole");
-        Release();
-    }
-    return complete;
-}
-
-namespace {
-
-// Copies picture and depth from one framebuffer to another of the same size.
-void Copy(GLuint from, GLuint to, int width, int height) {
-    glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height,
-                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-}
-
-}  // namespace
-
 void StillLayer::Keep(const RenderTarget& target) {
     const uint64_t planned = planned_;
     planned_ = 0;
-    if (!planned || !Ensure(target)) return;
-    Copy(target.framebuffer(), fbo_, target.width(), target.height());
+    if (!planned || !picture_.Ensure(target, true, "still layer")) return;
+    picture_.From(target, {0, 0, target.width(), target.height()});
     kept_ = planned;
 }
 
 void StillLayer::CopyInto(const RenderTarget& target) const {
-    if (fbo_) Copy(fbo_, target.framebuffer(), target.width(), target.height());
+    picture_.Into(target, {0, 0, target.width(), target.height()});
 }
 
 void StillLayer::Release() {
-    if (fbo_) glDeleteFramebuffers(1, &fbo_);
-    if (depth_) glDeleteTextures(1, &depth_);
-    fbo_ = depth_ = 0;
-    color_.Release();
+    picture_.Release();
     kept_ = planned_ = 0;
     lastStart_ = Start::Clear;
 }

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/gl/GlTexture.h"
+#include "platform/gl/KeptPicture.h"
 #include "platform/gl/OpaqueGroup.h"
 #include "platform/gl/RenderTarget.h"
 #include "platform/gl/SceneLighting.h"
@@ -43,17 +43,19 @@ class StillLayer {
     // How the last frame started (for checks that the layer was used at all).
     Start lastStart() const { return lastStart_; }
 
-  private:
-    bool Ensure(const RenderTarget& target);
+    // A checksum of what every surface of a view is drawn with: the camera, the picture's size,
+    // the lights and the background.
+    static uint64_t ViewChecksum(const ViewState& view, const SceneLighting& lighting,
+                                 const Color& background);
 
+  private:
     // Group key -> checksum: last frame's keepable groups (sorted), this frame's, the still ones.
     std::vector<std::pair<uint64_t, uint64_t>> groups_, seen_, still_;
     uint64_t lastLayer_ = 0;  // the still groups and the view, last frame (0: nothing still)
     uint64_t planned_ = 0;    // what Keep keeps this frame
     uint64_t kept_ = 0;       // what the kept picture shows (0: nothing)
     Start lastStart_ = Start::Clear;
-    GlTexture color_;
-    GLuint depth_ = 0, fbo_ = 0;
+    KeptPicture picture_;  // the still groups drawn, with their depth
 };
 
 }  // namespace ph

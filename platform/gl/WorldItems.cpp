@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/gl/Checksum.h"
 #include "platform/gl/GlyphAtlas.h"
 #include "platform/gl/RibbonBuilder.h"
 #include "platform/gl/TextLayout.h"
@@ -38,6 +39,20 @@ void DrawLine(RenderContext& ctx, const ViewState& view, const LineRenderer& lin
                        Batcher::Vertex(b.right, {b.along, 0}, b.color * tint),
                        Batcher::Vertex(a.right, {a.along, 0}, a.color * tint));
     }
+}
+
+bool LineBox(const ViewState& view, const LineRenderer& line, Bounds& box) {
+    std::vector<RibbonEdge> edges =
+        BuildRibbon(line.WorldPositions(), line.loop, line.startWidth, line.endWidth,
+                    line.startColor, line.endColor, view);
+    if (edges.size() < 2) return false;
+    Vector3 lo(1e30f), hi(-1e30f);
+    for (const RibbonEdge& e : edges) {
+        lo = glm::min(lo, glm::min(e.left, e.right));
+        hi = glm::max(hi, glm::max(e.left, e.right));
+    }
+    box = Bounds((lo + hi) * 0.5f, hi - lo);
+    return true;
 }
 
 void DrawParticles(RenderContext& ctx, const ViewState& view, const SceneLighting& lighting,
@@ -100,29 +115,71 @@ void DrawParticles(RenderContext& ctx, const ViewState& view, const SceneLightin
     }
 }
 
-void DrawTextMesh(RenderContext& ctx, const TextMesh& text) {
-    if (text.text.empty()) return;
-    GlyphAtlas* atlas = ctx.fonts.Atlas(text.font.get(), text.effectiveFontSize());
-    if (!atlas) return;
-    int generation = atlas->generation();
-    TextBlock block = LayoutText(*atlas, text.text, 0, text.lineSpacing, text.alignment);
-    if (block.glyphs.empty()) return;
-    if (atlas->generation() != generation) ctx.batch.Flush();
+namespace {
+
+// A text's glyphs laid out and placed as DrawTextMesh draws them.
+struct PlacedText {
+    GlyphAtlas* atlas = nullptr;
+    TextBlock block;
+    Vector2 offset;
+    float unit = 0;
+    Matrix4 toWorld{1};
+    Vector3 At(float x, float y) const {
+        return Vector3(toWorld * Vector4((x + offset.x) * unit, (y + offset.y) * unit, 0, 1));
+    }
+};
+
+// False when the text draws nothing; `generation` is the atlas's before the layout.
+bool Place(RenderContext& ctx, const TextMesh& text, PlacedText& out, int& generation) {
+    if (text.text.empty()) return false;
+    out.atlas = ctx.fonts.Atlas(text.font.get(), text.effectiveFontSize());
+    if (!out.atlas) return false;
+    generation = out.atlas->generation();
+    out.block = LayoutText(*out.atlas, text.text, 0, text.lineSpacing, text.alignment);
+    if (out.block.glyphs.empty()) return false;
     int anchor = static_cast<int>(text.anchor);
     int column = anchor % 3, row = anchor / 3;  // UpperLeft .. LowerRight
-    Vector2 offset(-block.size.x * 0.5f * float(column), block.size.y * 0.5f * float(row));
-    float unit = text.unitsPerPixel();
-    Matrix4 toWorld = text.transform().localToWorldMatrix();
-    auto at = [&](float x, float y) {
-        return Vector3(toWorld * Vector4((x + offset.x) * unit, (y + offset.y) * unit, 0, 1));
-    };
-    ctx.batch.Use(BatchMode::Coverage, atlas->Texture());
-    for (const PlacedGlyph& g : block.glyphs) {
-        ctx.batch.Quad(Batcher::Vertex(at(g.min.x, g.min.y), {g.uv.x, g.uv.y}, text.color),
-                       Batcher::Vertex(at(g.max.x, g.min.y), {g.uv.z, g.uv.y}, text.color),
-                       Batcher::Vertex(at(g.max.x, g.max.y), {g.uv.z, g.uv.w}, text.color),
-                       Batcher::Vertex(at(g.min.x, g.max.y), {g.uv.x, g.uv.w}, text.color));
+    out.offset =
+        Vector2(-out.block.size.x * 0.5f * float(column), out.block.size.y * 0.5f * float(row));
+    out.unit = text.unitsPerPixel();
+    out.toWorld = text.transform().localToWorldMatrix();
+    return true;
+}
+
+}  // namespace
+
+void DrawTextMesh(RenderContext& ctx, const TextMesh& text) {
+    PlacedText t;
+    int generation = 0;
+    if (!Place(ctx, text, t, generation)) return;
+    if (t.atlas->generation() != generation) ctx.batch.Flush();
+    ctx.batch.Use(BatchMode::Coverage, t.atlas->Texture());
+    for (const PlacedGlyph& g : t.block.glyphs) {
+        ctx.batch.Quad(Batcher::Vertex(t.At(g.min.x, g.min.y), {g.uv.x, g.uv.y}, text.color),
+                       Batcher::Vertex(t.At(g.max.x, g.min.y), {g.uv.z, g.uv.y}, text.color),
+                       Batcher::Vertex(t.At(g.max.x, g.max.y), {g.uv.z, g.uv.w}, text.color),
+                       Batcher::Vertex(t.At(g.min.x, g.max.y), {g.uv.x, g.uv.w}, text.color));
     }
+}
+
+bool TextMeshPlace(RenderContext& ctx, const TextMesh& text, Bounds& box, uint64_t& sum) {
+    PlacedText t;
+    int generation = 0;
+    if (!Place(ctx, text, t, generation)) return false;
+    Vector3 lo(1e30f), hi(-1e30f);
+    sum = ChecksumOf(ChecksumOf(kChecksumStart, t.atlas->Texture()), t.atlas->generation());
+    sum = ChecksumOf(ChecksumOf(sum, t.toWorld), text.color);
+    for (const PlacedGlyph& g : t.block.glyphs) {
+        for (Vector3 p : {t.At(g.min.x, g.min.y), t.At(g.max.x, g.max.y), t.At(g.min.x, g.max.y),
+                          t.At(g.max.x, g.min.y)}) {
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+        sum = ChecksumOf(ChecksumOf(ChecksumOf(sum, g.min), g.max), g.uv);
+    }
+    sum = ChecksumOf(sum, t.unit);
+    box = Bounds((lo + hi) * 0.5f, hi - lo);
+    return true;
 }
 
 }  // namespace ph

@@ -12,11 +12,16 @@ class TextMesh;
 
 // A LineRenderer as a camera-facing ribbon in its colours times material 0 (and its texture).
 void DrawLine(RenderContext& ctx, const ViewState& view, const LineRenderer& line);
+// The world box of the ribbon DrawLine draws; false when it draws none.
+bool LineBox(const ViewState& view, const LineRenderer& line, Bounds& box);
 // A particle system's particles, farthest first: billboards (a soft dot, or material 0's texture)
 // or copies of the renderer's mesh, tinted by each particle's colour.
 void DrawParticles(RenderContext& ctx, const ViewState& view, const SceneLighting& lighting,
                    const ParticleItem& item);
 // A TextMesh's glyphs on its object's x-y plane, facing -z.
 void DrawTextMesh(RenderContext& ctx, const TextMesh& text);
+// The world box of the glyphs DrawTextMesh draws and a checksum of everything they are drawn
+// with; false when it draws none.
+bool TextMeshPlace(RenderContext& ctx, const TextMesh& text, Bounds& box, uint64_t& sum);
 
 }  // namespace ph

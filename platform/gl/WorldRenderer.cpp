@@ -36,9 +36,16 @@ struct Blended {
 // through the framebuffer the opaque pass draws with, so a software rasteriser clears each tile
 // as it draws it, in one go, instead of going over the whole picture once per framebuffer.
 // `fromStill`: the picture and its depth come from the still layer, only the rims are cleared.
-void ClearFor(const Camera& camera, RenderTarget& target, bool fromStill) {
+// `area`: only that box is cleared, and everything drawn after stays in it.
+void ClearFor(const Camera& camera, RenderTarget& target, bool fromStill,
+              const PixelRect* area = nullptr) {
     target.Bind();
-    glDisable(GL_SCISSOR_TEST);
+    if (area) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(area->x, area->y, area->width, area->height);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
     glDepthMask(GL_TRUE);
     if (target.rims().id()) {
         target.DrawToRims(true);
@@ -67,9 +74,11 @@ void ClearFor(const Camera& camera, RenderTarget& target, bool fromStill) {
 
 // The opaque meshes the camera sees, every copy of a mesh with the same texture, look and
 // winding in one group, nearest groups first. See-through meshes are left in `blended` for later.
+// With an `area`, only the meshes whose pixels meet it.
 std::vector<OpaqueGroup> CollectOpaque(RenderContext& ctx, const ViewState& view,
                                        const SceneSnapshot& scene, LayerMask mask,
-                                       std::vector<Blended>& blended) {
+                                       std::vector<Blended>& blended,
+                                       const PixelRect* area = nullptr) {
     std::vector<OpaqueGroup> groups;
     std::unordered_map<uint64_t, size_t> groupOf;
     for (size_t i = 0; i < scene.meshes.size(); ++i) {
@@ -79,6 +88,8 @@ std::vector<OpaqueGroup> CollectOpaque(RenderContext& ctx, const ViewState& view
             blended.push_back({Blended::Mesh, i, (view.view * Vector4(item.center, 1)).z});
             continue;
         }
+        if (area && !WorldLayer::Meets(view, (*item.mesh)->bounds.Transformed(item.model), *area))
+            continue;
         const GpuMesh* gpu = ctx.meshes.Get(*item.mesh, ctx.frame);
         if (!gpu) continue;
         GLuint texture = MaterialTexture(ctx, item.material);
@@ -241,20 +252,40 @@ ViewState WorldRenderer::ViewOf(const Camera& camera, int width, int height, boo
 }
 
 void WorldRenderer::Draw(RenderContext& ctx, const Camera& camera, const SceneSnapshot& scene,
-                         RenderTarget& target, StillLayer* still) {
+                         RenderTarget& target, StillLayer* still, WorldLayer* world) {
     ViewState view = ViewOf(camera, target.width(), target.height(), target.flipped());
+    // The still and world layers hold what a camera that clears draws; a camera drawing over
+    // another's picture starts from that picture instead.
+    if (camera.clearFlags != CameraClearFlags::SolidColor || !target.rims().id()) {
+        still = nullptr;
+        if (world) world->Forget();
+        world = nullptr;
+    }
+    if (world && world->Plan(ctx, view, scene, camera.cullingMask, camera.backgroundColor) ==
+                     WorldLayer::Start::Part) {
+        // The kept world, with each box that changed drawn again in it.
+        world->Restore(target);
+        for (const PixelRect& area : world->areas())
+            DrawPasses(ctx, camera, view, scene, target, nullptr, &area);
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        DrawPasses(ctx, camera, view, scene, target, still, nullptr);
+    }
+    if (world) world->Keep(target);
+}
+
+void WorldRenderer::DrawPasses(RenderContext& ctx, const Camera& camera, const ViewState& view,
+                               const SceneSnapshot& scene, RenderTarget& target, StillLayer* still,
+                               const PixelRect* area) {
     LayerMask mask = camera.cullingMask;
     std::vector<Blended> blended;
-    std::vector<OpaqueGroup> groups = CollectOpaque(ctx, view, scene, mask, blended);
-    // The still layer holds what a camera that clears draws first; a camera drawing over
-    // another's picture starts from that picture instead.
-    if (camera.clearFlags != CameraClearFlags::SolidColor || !target.rims().id()) still = nullptr;
+    std::vector<OpaqueGroup> groups = CollectOpaque(ctx, view, scene, mask, blended, area);
     StillLayer::Start start =
         still ? still->Plan(groups, view, scene.lighting, camera.backgroundColor)
               : StillLayer::Start::Clear;
     const bool fromStill = start == StillLayer::Start::FromKept;
     if (fromStill) still->CopyInto(target);
-    ClearFor(camera, target, fromStill);
+    ClearFor(camera, target, fromStill, area);
     ctx.Mark("clear");
     DrawOpaque(ctx, view, scene.lighting, groups, start, still, target);
     ctx.Mark("opaque meshes");

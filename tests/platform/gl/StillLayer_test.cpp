@@ -25,8 +25,16 @@ int DifferentPixels(const Picture& a, const Picture& b) {
 
 class StillLayerTest : public PixelTest {
   protected:
+    // The still layer's own frames: the world layer, which would keep the whole picture of a
+    // board standing still, is off.
+    void SetUp() override {
+        PixelTest::SetUp();
+        if (!IsSkipped()) renderer()->context().worldLayer = false;
+    }
     void TearDown() override {
-        renderer()->context().stillLayer = true;
+        RenderContext& ctx = renderer()->context();
+        ctx.stillLayer = true;
+        ctx.worldLayer = ctx.uiLayer;  // as the renderer starts on this driver
         PixelTest::TearDown();
     }
     static StillLayer::Start LastStart() { return renderer()->stillLayer().lastStart(); }
