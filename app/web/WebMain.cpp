@@ -1,6 +1,7 @@
 // The pairhop page: the game in a browser tab. The desktop backend draws it on WebGL 2 and plays
 // its sound through the page's audio; the content comes in the page's data package, and the
-// preferences are kept in the page's storage so progress survives a reload.
+// preferences are kept in the page's storage so progress survives a reload, and vibrations go to
+// the page's vibration interface.
 #include <vector>
 
 #include "app/AppMain.h"
@@ -8,6 +9,7 @@
 #include "app/desktop/GameKeys.h"
 #include "platform/sdl/Desktop.h"
 #include "platform/web/LocalStorage.h"
+#include "platform/web/WebHaptics.h"
 #include "platform/web/WebStorage.h"
 
 namespace {
@@ -21,6 +23,7 @@ ph::AppWindow PageWindow() {
         static ph::LocalStorage storage;  // lives as long as the store that saves into it
         ph::WebStorage::KeepPreferences(app.dataDir, storage);
         if (!ph::Desktop::Open(ph::DesktopOptions{}, error)) return false;
+        ph::WebHaptics::Open();
         ph::BindGameKeys();
         return true;
     };

@@ -1,11 +1,14 @@
 // Serves the built page (build/web/page) on 127.0.0.1: the files of one folder with their types,
-// nothing outside it. scripts/web runs it; the browser test starts it in its own process.
+// nothing outside it, gzipped for a browser that takes it (as a web host would serve them), with
+// a validator so that asking again for an unchanged file costs no download. scripts/web runs it;
+// the browser tests start it in their own process.
 //
 //   node app/web/serve.mjs <folder> [--port N]   (N = 0 picks a free port)
 import { createServer } from 'node:http';
-import { createReadStream, statSync } from 'node:fs';
+import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { extname, join, resolve, sep } from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { gzipSync } from 'node:zlib';
 
 const kTypes = {
   '.html': 'text/html; charset=utf-8',
@@ -15,11 +18,30 @@ const kTypes = {
   '.data': 'application/octet-stream',
   '.png': 'image/png',
   '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
 };
 
-// Starts serving `folder`; resolves to the server and its address once it listens.
+// Each file's bytes and their gzip, made once per version of the file (its size and time).
+const kept = new Map();
+function contentOf(file, info) {
+  const tag = `"${info.size.toString(16)}-${Math.floor(info.mtimeMs).toString(16)}"`;
+  let entry = kept.get(file);
+  if (!entry || entry.tag !== tag) {
+    const raw = readFileSync(file);
+    entry = { tag, raw, gzip: gzipSync(raw, { level: 9 }) };
+    kept.set(file, entry);
+  }
+  return entry;
+}
+
+// Starts serving `folder`; resolves to the server and its address once it listens. The folder's
+// files are compressed first, so no request waits for that.
 export function startServer(folder, port = 0) {
   const root = resolve(folder);
+  for (const name of readdirSync(root)) {
+    const info = statSync(join(root, name));
+    if (info.isFile()) contentOf(join(root, name), info);
+  }
   const server = createServer((request, response) => {
     if (request.method !== 'GET' && request.method !== 'HEAD') {
       response.writeHead(405, { Allow: 'GET, HEAD' }).end();
@@ -34,26 +56,35 @@ export function startServer(folder, port = 0) {
     }
     if (path.endsWith('/')) path += 'index.html';
     const file = resolve(join(root, path));
-    let size = -1;
+    let info = null;
     if (file === root || file.startsWith(root + sep)) {
       try {
-        const info = statSync(file);
-        if (info.isFile()) size = info.size;
+        info = statSync(file);
       } catch {
-        size = -1;
+        info = null;
       }
     }
-    if (size < 0) {
+    if (!info || !info.isFile()) {
       response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
       return;
     }
-    response.writeHead(200, {
+    const { tag, raw, gzip } = contentOf(file, info);
+    const headers = {
       'Content-Type': kTypes[extname(file)] || 'application/octet-stream',
-      'Content-Length': size,
       'Cache-Control': 'no-cache',  // a rebuilt page is always the one loaded
-    });
-    if (request.method === 'HEAD') response.end();
-    else createReadStream(file).pipe(response);
+      ETag: tag,
+      Vary: 'Accept-Encoding',
+    };
+    if (request.headers['if-none-match'] === tag) {
+      response.writeHead(304, headers).end();
+      return;
+    }
+    const zipped = /\bgzip\b/.test(request.headers['accept-encoding'] || '') && gzip.length < raw.length;
+    const body = zipped ? gzip : raw;
+    if (zipped) headers['Content-Encoding'] = 'gzip';
+    headers['Content-Length'] = body.length;
+    response.writeHead(200, headers);
+    response.end(request.method === 'HEAD' ? undefined : body);
   });
   return new Promise((resolveStart, reject) => {
     server.once('error', reject);

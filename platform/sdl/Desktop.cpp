@@ -7,6 +7,7 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#include <emscripten/html5.h>
 #endif
 
 #include "platform/core/Application.h"
@@ -185,6 +186,23 @@ class DesktopState : public EngineSystem {
         s.UpdateMapping();
         Engine::Get().Frame(s.browserPacer.FrameTime());
     }
+
+    // A tab put in the background, or a phone's browser sent away, is an app going to the
+    // background: the game hears it at once, not when frames come again (a hidden page gets
+    // none), and every pointer that was down is let go.
+    static EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* event,
+                                     void* self) {
+        DesktopState& s = *static_cast<DesktopState*>(self);
+        DesktopRequests requests;
+        if (event->hidden) {
+            s.input.CancelAll();
+            requests.minimized = true;
+        } else {
+            requests.restored = true;
+        }
+        s.Apply(requests);
+        return EM_FALSE;
+    }
 #endif
 
     void OnFrameEnd() override {
@@ -236,6 +254,9 @@ void Desktop::Close() {
     std::unique_ptr<DesktopState>& state = State();
     if (!state) return;
     Engine::Get().RemoveSystem(state.get());
+#ifdef __EMSCRIPTEN__
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr);
+#endif
     state->rumble.Close();
     state->audio.Close();
     state->renderer.reset();  // GL objects go while their context still exists
@@ -305,6 +326,7 @@ int Desktop::Run() {
 #ifdef __EMSCRIPTEN__
     // Hands the loop to the browser and leaves main without returning, so everything stays.
     s->running = true;
+    emscripten_set_visibilitychange_callback(s, EM_FALSE, &DesktopState::VisibilityChanged);
     emscripten_set_main_loop_arg(&DesktopState::BrowserFrame, s, 0, 1);
 #endif
     s->Loop(s->options.frames, true);

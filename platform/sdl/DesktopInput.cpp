@@ -100,12 +100,6 @@ void DesktopInput::Handle(const SDL_Event& e, const PointerMapping& m, DesktopRe
                     out.minimized = true;
                     CancelAll();
                     break;
-#ifdef __EMSCRIPTEN__
-                case SDL_WINDOWEVENT_HIDDEN:  // a browser tab put in the background
-                    out.minimized = true;
-                    CancelAll();
-                    break;
-#endif
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
                 case SDL_WINDOWEVENT_SHOWN:

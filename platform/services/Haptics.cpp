@@ -85,6 +85,9 @@ bool Haptics::hapticsEnabled() {
 void Haptics::SetOutput(Output output) {
     S().output = std::move(output);
 }
+const Haptics::Output& Haptics::output() {
+    return S().output;
+}
 
 const std::vector<HapticEffect>& Haptics::played() {
     return S().played;

@@ -44,6 +44,8 @@ class Haptics {
 
     // Where played effects go besides the record; empty for none.
     static void SetOutput(Output output);
+    // The output now set (so another can be put in front of it).
+    static const Output& output();
 
     // The motor settings of a preset.
     static HapticEffect PresetEffect(HapticPreset preset);
