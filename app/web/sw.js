@@ -1,6 +1,7 @@
 // The page's service worker: keeps every file of one build of the page in a cache of its own, so
 // the game starts and plays without a network. A new build installs beside the one in use and
-// waits until the page takes it at its next start; then the older builds' caches go.
+// waits until no page of the old one is open (the game's next start); then the older builds'
+// caches go.
 //
 // The build writes this file into the page folder with the two values below filled in
 // (app/web/ServiceWorker.cmake): the build's version, a hash of all its files, and each file
@@ -37,18 +38,14 @@ self.addEventListener('install', (event) => {
   })());
 });
 
-// The first build serves the page at once; a later one only once the page asks (below). Either
-// way the caches of other builds are dropped now, when no page uses them any more.
+// The first build serves the page at once; a later one once no page of the old one is open. The
+// caches of other builds are dropped then, when no page uses them any more.
 self.addEventListener('activate', (event) => {
   event.waitUntil((async () => {
     for (const name of await caches.keys())
       if (name.startsWith(kPrefix) && name !== kCache) await caches.delete(name);
     await self.clients.claim();
   })());
-});
-
-self.addEventListener('message', (event) => {
-  if (event.data === 'take') self.skipWaiting();
 });
 
 // Files of the build come from its cache (the page's own address is its index.html); anything

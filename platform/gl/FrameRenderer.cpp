@@ -8,11 +8,17 @@
 namespace ph {
 
 bool FrameRenderer::Init(std::unique_ptr<FontRasterizer> fonts, std::string& error) {
-    // Reading the picture back costs a software rasteriser a memory copy, a GPU a stall.
+    // Reading the picture back costs a software rasteriser a memory copy, a GPU a stall. On
+    // WebGL it is always a stall, whatever draws it: the page waits for the browser's GPU
+    // process to hand the pixels over, so neither the UI nor the world layer is kept there.
+#ifdef PH_GLES
+    ctx_.uiLayer = ctx_.worldLayer = false;
+#else
     const std::string name = GlRendererName();
     ctx_.uiLayer = ctx_.worldLayer = name.find("llvmpipe") != std::string::npos ||
                                      name.find("softpipe") != std::string::npos ||
                                      name.find("SwiftShader") != std::string::npos;
+#endif
     return ctx_.fonts.Init(std::move(fonts), error) && ctx_.batch.Init(error) &&
            ctx_.meshProgram.Init(error) && world_.Init(error);
 }

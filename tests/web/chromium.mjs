@@ -1,5 +1,6 @@
 // Starts headless chromium for the page's test and figures: the browser on PATH (or $CHROMIUM),
-// a fresh profile that is removed on close, software WebGL 2, and no traffic of its own.
+// a fresh profile that is removed on close, software WebGL 2 and compositing, and no traffic of
+// its own.
 import { createRequire } from 'node:module';
 import { accessSync, constants, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -30,10 +31,13 @@ export function findChromium() {
 // Resolves to the browser; its close() also removes the profile.
 export async function launchChromium(puppeteer, extraArgs = []) {
   const profile = mkdtempSync(join(tmpdir(), 'pairhop-chromium-'));
-  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  const args = ['--disable-quic', '--no-first-run', '--disable-background-networking',
                 '--disable-component-update', '--disable-sync',
-                // WebGL 2 in software: this is our own page, so the weaker isolation is fine.
-                '--enable-unsafe-swiftshader', ...extraArgs];
+                // The GPU process draws in software (SwiftShader), WebGL 2 and the page's own
+                // compositing alike; with the GPU switched off instead the compositor would read
+                // every WebGL frame back, a GPU stall no phone has. This is our own page, so the
+                // weaker isolation of software WebGL is fine.
+                '--use-angle=swiftshader', '--enable-unsafe-swiftshader', ...extraArgs];
   if (process.getuid?.() === 0) args.push('--no-sandbox');  // chromium will not start as root without it
   const browser = await puppeteer.launch({ executablePath: findChromium(), headless: true, userDataDir: profile, args });
   const close = browser.close.bind(browser);

@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     ph::RegisterDesktopCommands();
     const std::string scriptArg = scriptPath.string(), dataArg = (work / "data").string();
     const char* args[] = {"appicon", "--script", scriptArg.c_str(), "--data-dir", dataArg.c_str(),
-                          "--seed", "1"};
+                          "--seed",  "1"};
     const int code = ph::AppMain(int(std::size(args)), args, &window);
     fs::remove_all(work);
     return code;

@@ -40,19 +40,19 @@ TEST(VibrationPatternTest, AConstantVibrationsStrengthIsItsLength) {
         float amplitude, duration;
         std::vector<int> pattern;
     } cases[] = {
-        {1.0f, 0.2f, {200}},     // full strength: the whole duration
-        {0.0f, 0.2f, {50}},      // none: a quarter of it
-        {0.5f, 0.2f, {125}},     //
-        {0.05f, 0.05f, {14}},    // the game's light selection tick
-        {0.0f, 0.01f, {8}},      // never shorter than a motor needs...
-        {1.0f, 0.004f, {4}},     // ...unless the vibration itself is
-        {2.0f, 0.1f, {100}},     // amplitude beyond 1 counts as 1
-        {nan, 0.2f, {50}},       // and NaN as none
-        {1.0f, 60.0f, {5000}},   // a runaway duration is cut at five seconds
-        {1.0f, inf, {}},         // nothing for no sensible duration
-        {1.0f, nan, {}},         //
-        {1.0f, -1.0f, {}},       //
-        {1.0f, 0.0f, {}},        //
+        {1.0f, 0.2f, {200}},    // full strength: the whole duration
+        {0.0f, 0.2f, {50}},     // none: a quarter of it
+        {0.5f, 0.2f, {125}},    //
+        {0.05f, 0.05f, {14}},   // the game's light selection tick
+        {0.0f, 0.01f, {8}},     // never shorter than a motor needs...
+        {1.0f, 0.004f, {4}},    // ...unless the vibration itself is
+        {2.0f, 0.1f, {100}},    // amplitude beyond 1 counts as 1
+        {nan, 0.2f, {50}},      // and NaN as none
+        {1.0f, 60.0f, {5000}},  // a runaway duration is cut at five seconds
+        {1.0f, inf, {}},        // nothing for no sensible duration
+        {1.0f, nan, {}},        //
+        {1.0f, -1.0f, {}},      //
+        {1.0f, 0.0f, {}},       //
     };
     for (const Case& c : cases)
         EXPECT_EQ(VibrationPattern(Constant(c.amplitude, c.duration)), c.pattern)
