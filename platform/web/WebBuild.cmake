@@ -12,6 +12,13 @@ add_compile_options(-fexceptions -mtail-call)
 # The shim hands the compiler the library's experimental coroutine types, which it warns about.
 add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-deprecated-experimental-coroutine>)
 add_link_options(-fexceptions -mtail-call -sALLOW_MEMORY_GROWTH=1)
+# A phone downloads the program: it is optimised for size, across the whole program at link time
+# (each step measured on the page's program, gzipped: -O3 1238 KiB, -Oz 1022 KiB, -Oz with link-
+# time optimisation 1002 KiB).
+foreach(_lang C CXX)
+  set(CMAKE_${_lang}_FLAGS_RELEASE "-Oz -flto -DNDEBUG" CACHE STRING "" FORCE)
+endforeach()
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Oz -flto" CACHE STRING "" FORCE)
 set(PAIRHOP_BENCH OFF CACHE BOOL "Build the benchmarks" FORCE)
 
 # The libraries come only from the folder scripts/web-deps filled, never from the host (its
