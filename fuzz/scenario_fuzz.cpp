@@ -18,6 +18,14 @@ bool IsBlock(std::string_view name) {
     return name == "session";
 }
 
+// A value read from a word prints; one nested deeper than the runner takes is refused cleanly.
+void DumpValue(std::string_view word) {
+    try {
+        (void)ph::ParseScenarioValue(word).dump();
+    } catch (const ph::WrongCommand&) {
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -37,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)Json(l.text).dump();  // throws (and so fails the run) on text that is not UTF-8
         for (const std::string& word : l.args) {
             (void)Unquote(word);
-            (void)ParseScenarioValue(word).dump();
+            DumpValue(word);
             try {
                 (void)ParseTarget(word, true);
             } catch (const WrongCommand&) {
@@ -47,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             } catch (const WrongCommand&) {
             }
         }
-        (void)ParseScenarioValue(l.rest).dump();
+        DumpValue(l.rest);
     }
     return 0;
 }
