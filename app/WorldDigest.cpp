@@ -5,6 +5,7 @@
 
 #include "app/ScenarioTargets.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Hash.h"
 #include "platform/core/TypeInfo.h"
 
 namespace ph {
@@ -36,13 +37,8 @@ WorldDigest DigestWorld() {
 }
 
 std::string WorldDigest::Line() const {
-    uint64_t h = 1469598103934665603ull;
-    for (char ch : text) {
-        h ^= static_cast<unsigned char>(ch);
-        h *= 1099511628211ull;
-    }
     char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(HashText(text)));
     return "digest " + std::string(hex) + " (" + std::to_string(objects) + " objects)";
 }
 

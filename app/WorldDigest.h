@@ -12,7 +12,7 @@ namespace ph {
 struct WorldDigest {
     std::string text;
     size_t objects = 0;
-    // "digest <16 hex digits of FNV-1a over the text> (<n> objects)".
+    // "digest <16 hex digits of the text's hash (platform/core/Hash.h)> (<n> objects)".
     std::string Line() const;
 };
 WorldDigest DigestWorld();

@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "game/board/BoardRules.h"
+#include "platform/core/Hash.h"
 
 namespace ph {
 namespace {
@@ -326,10 +327,7 @@ int BoardSolver::LowerBound(const BoardState& s) const {
 // ---- Search -------------------------------------------------------------------------------
 
 size_t BoardStateHash::operator()(const BoardState& s) const {
-    uint64_t h = s.figures * 0x9E3779B97F4A7C15ull;
-    h ^= (s.rainbowColors + 0x632BE59BD9B4E019ull + (h << 6) + (h >> 2));
-    h ^= uint64_t(s.moves) * 0xC2B2AE3D27D4EB4Full;
-    return size_t(h ^ (h >> 29));
+    return size_t(HashOf(s.figures, s.rainbowColors, s.moves));
 }
 
 size_t BoardSearch::KeyHash::operator()(const Key& k) const {

@@ -12,6 +12,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/solver/BoardSolver.h"
+#include "platform/core/Hash.h"
 #include "platform/ui/Text.h"
 #include "platform/visual/LineRenderer.h"
 
@@ -45,8 +46,8 @@ bool HintManager::Settled(uint64_t* signature) const {
     if (!board->isGameStarted || board->isInExecution || board->IsCutting() ||
         board->isSelectedFirstGrid || board->remainingCharacterCount <= 0 || board->Grids.empty())
         return false;
-    uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    Hasher h;
+    auto mix = [&h](uint64_t v) { h.Add(v); };
     mix(board->CompletedSteps.size());
     mix(uint64_t(board->remainingCharacterCount));
     for (const auto& ref : board->Grids) {
@@ -59,7 +60,7 @@ bool HintManager::Settled(uint64_t* signature) const {
     if (!signature) return true;
     for (const auto& bomb : board->Bombs)
         if (bomb) mix(uint64_t(bomb->totalStep) * 2 + (bomb->isActivated ? 1 : 0));
-    *signature = h;
+    *signature = h.Value();
     return true;
 }
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "platform/core/Hash.h"
 #include "platform/core/Log.h"
-#include "platform/gl/Checksum.h"
 #include "platform/gl/VertexFormats.h"
 
 namespace ph {
@@ -17,13 +17,13 @@ uint8_t Byte(float v) {
 }  // namespace
 
 uint64_t MeshCache::Checksum(const Mesh& m) {
-    uint64_t h = kChecksumStart;
-    h = ChecksumBytes(h, m.vertices.data(), m.vertices.size() * sizeof(Vector3));
-    h = ChecksumBytes(h, m.normals.data(), m.normals.size() * sizeof(Vector3));
-    h = ChecksumBytes(h, m.uv.data(), m.uv.size() * sizeof(Vector2));
-    h = ChecksumBytes(h, m.colors.data(), m.colors.size() * sizeof(Color));
-    h = ChecksumBytes(h, m.triangles.data(), m.triangles.size() * sizeof(int));
-    return h;
+    return Hasher()
+        .List(m.vertices)
+        .List(m.normals)
+        .List(m.uv)
+        .List(m.colors)
+        .List(m.triangles)
+        .Value();
 }
 
 void MeshCache::Upload(const Mesh& source, GpuMesh& gpu) {

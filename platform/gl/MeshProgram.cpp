@@ -6,6 +6,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/core/Hash.h"
+
 namespace ph {
 namespace {
 
@@ -134,6 +136,31 @@ const char* Defines(MeshLook look) {
     }
 }
 
+// Gives a program's uniforms their values.
+struct Upload {
+    void operator()(GLint at, const auto& value) const { ShaderProgram::Set(at, value); }
+    void operator()(GLint at, std::span<const Vector4> values) const {
+        if (!values.empty()) glUniform4fv(at, GLsizei(values.size()), glm::value_ptr(values[0]));
+    }
+    void operator()(GLint at, std::span<const Vector3> values) const {
+        if (!values.empty()) glUniform3fv(at, GLsizei(values.size()), glm::value_ptr(values[0]));
+    }
+};
+
+// Sums what Upload would give. A uniform the program does not read (location -1) is never
+// uploaded and changes nothing: the plain look has no clock, so a still board stays still while
+// time runs.
+struct UploadSum {
+    Hasher& hash;
+    void operator()(GLint at, const auto& value) const {
+        if (at >= 0) hash.Add(at).Add(value);
+    }
+    template <class T>
+    void operator()(GLint at, std::span<const T> values) const {
+        if (at >= 0) hash.Add(at).Add(values.size()).Bytes(values.data(), values.size_bytes());
+    }
+};
+
 }  // namespace
 
 MeshProgram::~MeshProgram() {
@@ -171,6 +198,31 @@ void MeshProgram::Begin(const ViewState& view, const SceneLighting& lighting) {
     ++generation_;
 }
 
+template <class Put>
+void MeshProgram::ForEachUniform(const Program& p, Put&& put) const {
+    put(p.viewProjection, view_.viewProjection);
+    put(p.eye, view_.eye);
+    put(p.forward, view_.forward);
+    put(p.orthographic, view_.orthographic ? 1 : 0);
+    put(p.lightDir, lighting_.keyDirection);
+    put(p.lightColor, lighting_.hasKeyLight ? lighting_.keyColor : Vector3(0));
+    put(p.ambient, lighting_.ambient);
+    // Without a light the ambient is the flat colour itself, not shaded from above.
+    put(p.sky, lighting_.hasKeyLight ? 0.15f : 0.0f);
+    put(p.texture, 0);
+    put(p.time, view_.time);
+    const size_t count = std::min(lighting_.points.size(), size_t(SceneLighting::kMaxPointLights));
+    put(p.pointCount, int(count));
+    Vector4 pos[SceneLighting::kMaxPointLights];
+    Vector3 col[SceneLighting::kMaxPointLights];
+    for (size_t i = 0; i < count; ++i) {
+        pos[i] = Vector4(lighting_.points[i].position, lighting_.points[i].range);
+        col[i] = lighting_.points[i].color;
+    }
+    put(p.pointPos, std::span<const Vector4>(pos, count));
+    put(p.pointColor, std::span<const Vector3>(col, count));
+}
+
 void MeshProgram::Use(MeshLook look) {
     Program& p = programs_[int(look)];
     p.program.Use();
@@ -178,29 +230,13 @@ void MeshProgram::Use(MeshLook look) {
     // First use of this look since Begin: give it the camera and the lights.
     p.generation = generation_;
     p.opaqueSet = -1;
-    ShaderProgram::Set(p.viewProjection, view_.viewProjection);
-    ShaderProgram::Set(p.eye, view_.eye);
-    ShaderProgram::Set(p.forward, view_.forward);
-    ShaderProgram::Set(p.orthographic, view_.orthographic ? 1 : 0);
-    ShaderProgram::Set(p.lightDir, lighting_.keyDirection);
-    ShaderProgram::Set(p.lightColor, lighting_.hasKeyLight ? lighting_.keyColor : Vector3(0));
-    ShaderProgram::Set(p.ambient, lighting_.ambient);
-    // Without a light the ambient is the flat colour itself, not shaded from above.
-    ShaderProgram::Set(p.sky, lighting_.hasKeyLight ? 0.15f : 0.0f);
-    ShaderProgram::Set(p.texture, 0);
-    ShaderProgram::Set(p.time, view_.time);
-    int count = std::min(int(lighting_.points.size()), SceneLighting::kMaxPointLights);
-    ShaderProgram::Set(p.pointCount, count);
-    Vector4 pos[SceneLighting::kMaxPointLights];
-    Vector3 col[SceneLighting::kMaxPointLights];
-    for (int i = 0; i < count; ++i) {
-        pos[i] = Vector4(lighting_.points[size_t(i)].position, lighting_.points[size_t(i)].range);
-        col[i] = lighting_.points[size_t(i)].color;
-    }
-    if (count) {
-        glUniform4fv(p.pointPos, count, glm::value_ptr(pos[0]));
-        glUniform3fv(p.pointColor, count, glm::value_ptr(col[0]));
-    }
+    ForEachUniform(p, Upload{});
+}
+
+uint64_t MeshProgram::UniformsChecksum(MeshLook look) const {
+    Hasher hash;
+    ForEachUniform(programs_[int(look)], UploadSum{hash});
+    return hash.Value();
 }
 
 MeshLook MeshProgram::LookOf(const Material* material, GLuint texture) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "platform/gl/MeshCache.h"
@@ -48,6 +50,9 @@ class MeshProgram {
 
     // Binds the program with the camera and the lights for a run of draws.
     void Begin(const ViewState& view, const SceneLighting& lighting);
+    // The checksum of the camera and light values this Begin uploads to a look's program (only
+    // those the program reads), so a picture kept across frames knows when they changed.
+    uint64_t UniformsChecksum(MeshLook look) const;
     // Draws `count` copies of a mesh in one look. `texture` is 0 for none; `opaque` ignores alpha.
     void Draw(const GpuMesh& mesh, const MeshInstance* instances, size_t count, GLuint texture,
               bool opaque, MeshLook look = MeshLook::Textured);
@@ -82,6 +87,10 @@ class MeshProgram {
     };
     // Binds a look's program, with this Begin's camera and lights.
     void Use(MeshLook look);
+    // Hands `put(location, value)` each camera and light value of this Begin that a look's
+    // program gets: what Use uploads and UniformsChecksum sums, listed once.
+    template <class Put>
+    void ForEachUniform(const Program& p, Put&& put) const;
 
     Program programs_[kLooks];
     ViewState view_;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/gl/Checksum.h"
+#include "platform/core/Hash.h"
 
 namespace ph {
 namespace {
@@ -16,39 +16,20 @@ bool Keepable(const OpaqueGroup& g) {
 
 }  // namespace
 
-uint64_t StillLayer::ViewChecksum(const ViewState& view, const SceneLighting& lighting,
+uint64_t StillLayer::ViewChecksum(const ViewState& view, uint64_t uniforms,
                                   const Color& background) {
-    uint64_t h = kChecksumStart;
-    h = ChecksumOf(h, view.viewProjection);
-    h = ChecksumOf(h, view.eye);
-    h = ChecksumOf(h, view.forward);
-    h = ChecksumOf(h, view.orthographic);
-    h = ChecksumOf(h, view.width);
-    h = ChecksumOf(h, view.height);
-    h = ChecksumOf(h, view.flipped);
-    h = ChecksumOf(h, background);
-    h = ChecksumOf(h, lighting.hasKeyLight);
-    h = ChecksumOf(h, lighting.keyDirection);
-    h = ChecksumOf(h, lighting.keyColor);
-    h = ChecksumOf(h, lighting.ambient);
-    for (const SceneLighting::Point& p : lighting.points) {
-        h = ChecksumOf(h, p.position);
-        h = ChecksumOf(h, p.range);
-        h = ChecksumOf(h, p.color);
-    }
-    return h;
+    return HashOf(uniforms, background, view.width, view.height, view.flipped);
 }
 
 StillLayer::Start StillLayer::Plan(std::vector<OpaqueGroup>& groups, const ViewState& view,
-                                   const SceneLighting& lighting, const Color& background) {
+                                   uint64_t uniforms, const Color& background) {
     // Each keepable group's checksum, against the one it had last frame.
     seen_.clear();
     still_.clear();
     for (OpaqueGroup& g : groups) {
         g.still = false;
         if (!Keepable(g)) continue;
-        uint64_t sum = ChecksumOf(kChecksumStart, g.mesh->version);
-        sum = ChecksumBytes(sum, g.instances.data(), g.instances.size() * sizeof(MeshInstance));
+        const uint64_t sum = Hasher().Add(g.mesh->version).List(g.instances).Value();
         seen_.emplace_back(g.key, sum);
         auto last =
             std::lower_bound(groups_.begin(), groups_.end(), std::make_pair(g.key, uint64_t(0)));
@@ -58,13 +39,16 @@ StillLayer::Start StillLayer::Plan(std::vector<OpaqueGroup>& groups, const ViewS
     std::sort(seen_.begin(), seen_.end());
     std::swap(groups_, seen_);
 
-    // The still groups in key order, with the view: what a kept picture shows.
+    // The still groups in key order, with what they are drawn with and into: what a kept
+    // picture shows.
     uint64_t layer = 0;
     if (!still_.empty()) {
         std::sort(still_.begin(), still_.end());
-        layer = ViewChecksum(view, lighting, background);
+        Hasher h;
+        h.Add(ViewChecksum(view, uniforms, background));
         for (const auto& [key, sum] : still_)
-            layer = ChecksumOf(ChecksumOf(layer, key), sum);
+            h.Add(key).Add(sum);
+        layer = h.Value();
     }
     const bool stable = layer && layer == lastLayer_;
     lastLayer_ = layer;

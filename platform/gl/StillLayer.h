@@ -6,7 +6,6 @@
 #include "platform/gl/KeptPicture.h"
 #include "platform/gl/OpaqueGroup.h"
 #include "platform/gl/RenderTarget.h"
-#include "platform/gl/SceneLighting.h"
 
 namespace ph {
 
@@ -32,8 +31,10 @@ class StillLayer {
         FromKept,  // CopyInto the target, then draw the groups that are not still
     };
     // Marks the groups that stood still since the last frame (`still`) and says how to start.
-    Start Plan(std::vector<OpaqueGroup>& groups, const ViewState& view,
-               const SceneLighting& lighting, const Color& background);
+    // `uniforms` is the mesh program's checksum of the camera and lights the still groups are
+    // drawn with (MeshProgram::UniformsChecksum); `view` gives the picture's size and winding.
+    Start Plan(std::vector<OpaqueGroup>& groups, const ViewState& view, uint64_t uniforms,
+               const Color& background);
     // Keeps the target's picture and depth as the still layer Plan asked for.
     void Keep(const RenderTarget& target);
     // Copies the kept picture and depth into the target (of the same size).
@@ -43,10 +44,10 @@ class StillLayer {
     // How the last frame started (for checks that the layer was used at all).
     Start lastStart() const { return lastStart_; }
 
-    // A checksum of what every surface of a view is drawn with: the camera, the picture's size,
-    // the lights and the background.
-    static uint64_t ViewChecksum(const ViewState& view, const SceneLighting& lighting,
-                                 const Color& background);
+    // A checksum of what every surface of a view is drawn with: the mesh program's camera and
+    // lights (`uniforms`, MeshProgram::UniformsChecksum of the plain look), the picture's size
+    // and winding, and the background.
+    static uint64_t ViewChecksum(const ViewState& view, uint64_t uniforms, const Color& background);
 
   private:
     // Group key -> checksum: last frame's keepable groups (sorted), this frame's, the still ones.

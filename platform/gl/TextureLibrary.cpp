@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/core/Assets.h"
+#include "platform/core/Hash.h"
 #include "platform/core/Log.h"
-#include "platform/gl/Checksum.h"
 #include "platform/gl/FontLibrary.h"
 #include "platform/gl/GlyphAtlas.h"
 #include "platform/gl/SpriteRaster.h"
@@ -13,19 +13,8 @@
 namespace ph {
 
 uint64_t TextureLibrary::LookOf(const Sprite& s) {
-    uint64_t h = kChecksumStart;
-    h = ChecksumOf(h, s.shape);
-    h = ChecksumOf(h, s.size);
-    h = ChecksumOf(h, s.color);
-    h = ChecksumOf(h, s.outlineColor);
-    h = ChecksumOf(h, s.outlineWidth);
-    h = ChecksumOf(h, s.cornerRadius);
-    h = ChecksumOf(h, s.points);
-    h = ChecksumOf(h, s.innerRadius);
-    h = ChecksumOf(h, s.rotation);
-    h = ChecksumOf(h, s.font.get());
-    h = ChecksumOf(h, s.codepoint);
-    return h;
+    return HashOf(s.shape, s.size, s.color, s.outlineColor, s.outlineWidth, s.cornerRadius,
+                  s.points, s.innerRadius, s.rotation, s.font.get(), s.codepoint);
 }
 
 const GlTexture& TextureLibrary::SpriteTexture(const std::shared_ptr<Sprite>& sprite, float scale) {

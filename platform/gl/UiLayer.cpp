@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/gl/Checksum.h"
+#include "platform/core/Hash.h"
 #include "platform/gl/RectCover.h"
 #include "platform/gl/RenderContext.h"
 
@@ -17,16 +17,11 @@ constexpr GLenum kPixelLayout = GL_BGRA;  // the picture's own byte order: a pla
 #endif
 
 uint64_t KeyOf(const BatchRecording& ui, const RenderTarget& frame) {
-    uint64_t h = ChecksumOf(kChecksumStart, frame.width());
-    h = ChecksumOf(h, frame.height());
-    for (const BatchRun& run : ui.runs) {
-        h = ChecksumOf(h, run.mode);
-        h = ChecksumOf(h, run.texture);
-        h = ChecksumOf(h, run.viewProjection);
-        h = ChecksumOf(h, run.first);
-        h = ChecksumOf(h, run.count);
-    }
-    return ChecksumBytes(h, ui.vertices.data(), ui.vertices.size() * sizeof(BatchVertex));
+    Hasher h;
+    h.Add(frame.width()).Add(frame.height()).Add(ui.runs.size());
+    for (const BatchRun& run : ui.runs)
+        h.Add(run.mode).Add(run.texture).Add(run.viewProjection).Add(run.first).Add(run.count);
+    return h.List(ui.vertices).Value();
 }
 
 // The picture's pixels each triangle may touch, grown by a pixel: one rectangle per triangle, in

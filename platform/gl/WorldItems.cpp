@@ -4,7 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/gl/Checksum.h"
+#include "platform/core/Hash.h"
 #include "platform/gl/GlyphAtlas.h"
 #include "platform/gl/RibbonBuilder.h"
 #include "platform/gl/TextLayout.h"
@@ -167,17 +167,18 @@ bool TextMeshPlace(RenderContext& ctx, const TextMesh& text, Bounds& box, uint64
     int generation = 0;
     if (!Place(ctx, text, t, generation)) return false;
     Vector3 lo(1e30f), hi(-1e30f);
-    sum = ChecksumOf(ChecksumOf(kChecksumStart, t.atlas->Texture()), t.atlas->generation());
-    sum = ChecksumOf(ChecksumOf(sum, t.toWorld), text.color);
+    Hasher h;
+    h.Add(t.atlas->Texture()).Add(t.atlas->generation()).Add(t.toWorld).Add(text.color);
+    h.Add(t.block.glyphs.size());
     for (const PlacedGlyph& g : t.block.glyphs) {
         for (Vector3 p : {t.At(g.min.x, g.min.y), t.At(g.max.x, g.max.y), t.At(g.min.x, g.max.y),
                           t.At(g.max.x, g.min.y)}) {
             lo = glm::min(lo, p);
             hi = glm::max(hi, p);
         }
-        sum = ChecksumOf(ChecksumOf(ChecksumOf(sum, g.min), g.max), g.uv);
+        h.Add(g.min).Add(g.max).Add(g.uv);
     }
-    sum = ChecksumOf(sum, t.unit);
+    sum = h.Add(t.unit).Value();
     box = Bounds((lo + hi) * 0.5f, hi - lo);
     return true;
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "platform/gl/Checksum.h"
+#include "platform/core/Hash.h"
 #include "platform/gl/OutlinePass.h"
 #include "platform/gl/RenderContext.h"
 #include "platform/gl/ShadowBlobs.h"
@@ -72,7 +72,7 @@ WorldLayer::Start WorldLayer::Plan(RenderContext& ctx, const ViewState& view,
     items_.clear();
     // Once per frame, so whatever changes by itself (rainbows, textures, particles, texts, lines)
     // never matches the last frame.
-    const uint64_t now = ChecksumOf(kChecksumStart, ctx.frame);
+    const uint64_t now = HashOf(ctx.frame);
 
     // How far outlines reach past what they outline: a surface that changed may change the rim
     // of every pixel that far round it.
@@ -95,12 +95,9 @@ WorldLayer::Start WorldLayer::Plan(RenderContext& ctx, const ViewState& view,
             item.outline ? OutlinePass::RimCode(*item.outline, ctx.pixelDensity) : Vector4(0);
         MeshInstance drawn =
             MeshProgram::Instance(item.model, item.material, {1, 1, 1, 1}, rimCode);
-        uint64_t sum = ChecksumOf(kChecksumStart, gpu->vao);
-        sum = ChecksumOf(sum, gpu->version);
-        sum = ChecksumOf(sum, drawn);
-        sum = ChecksumOf(sum, look);
-        sum = ChecksumOf(sum, item.material ? item.material->shading : Shading::Lit);
-        if (texture || look != MeshLook::Plain) sum = ChecksumOf(sum, now);
+        const Shading shading = item.material ? item.material->shading : Shading::Lit;
+        uint64_t sum = HashOf(gpu->vao, gpu->version, drawn, look, shading);
+        if (texture || look != MeshLook::Plain) sum = HashOf(sum, now);
         items_.push_back({sum, Reach(view, (*item.mesh)->bounds.Transformed(item.model), reach_)});
     }
     if (scene.lighting.hasKeyLight)
@@ -111,8 +108,7 @@ WorldLayer::Start WorldLayer::Plan(RenderContext& ctx, const ViewState& view,
             lo = glm::max(lo, b.center - r);
             hi = glm::min(hi, b.center + r);
             lo.y = hi.y = b.center.y + kLift;
-            items_.push_back({ChecksumOf(kChecksumStart, b),
-                              Reach(view, Bounds((lo + hi) * 0.5f, hi - lo), kEdge)});
+            items_.push_back({HashOf(b), Reach(view, Bounds((lo + hi) * 0.5f, hi - lo), kEdge)});
         }
     // The see-through things, changed every frame: only the pixels they may touch count.
     for (const LineRenderer* line : scene.lines) {
@@ -142,8 +138,9 @@ WorldLayer::Start WorldLayer::Plan(RenderContext& ctx, const ViewState& view,
     }
     std::sort(items_.begin(), items_.end());
 
-    viewSum_ = StillLayer::ViewChecksum(view, scene.lighting, background);
-    viewSum_ = ChecksumOf(ChecksumOf(viewSum_, reach_), ctx.pixelDensity);
+    const uint64_t uniforms = ctx.meshProgram.UniformsChecksum(MeshLook::Plain);
+    viewSum_ =
+        HashOf(StillLayer::ViewChecksum(view, uniforms, background), reach_, ctx.pixelDensity);
 
     // What is in one frame's list and not the other's changed: the box round those pixels.
     changed_.clear();

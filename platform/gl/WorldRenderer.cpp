@@ -134,17 +134,16 @@ void DrawGroups(RenderContext& ctx, const ViewState& view, const std::vector<Opa
     }
 }
 
-// The opaque pass into a target ClearFor prepared: with a still layer, the groups that stood
-// still come from its picture (or are drawn first and kept in it), the others are drawn over.
-void DrawOpaque(RenderContext& ctx, const ViewState& view, const SceneLighting& lighting,
-                std::vector<OpaqueGroup>& groups, StillLayer::Start start, StillLayer* still,
-                RenderTarget& target) {
+// The opaque pass into a target ClearFor prepared, with the mesh program begun for the view:
+// with a still layer, the groups that stood still come from its picture (or are drawn first and
+// kept in it), the others are drawn over.
+void DrawOpaque(RenderContext& ctx, const ViewState& view, std::vector<OpaqueGroup>& groups,
+                StillLayer::Start start, StillLayer* still, RenderTarget& target) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    ctx.meshProgram.Begin(view, lighting);
     target.DrawToRims(true);
     if (start == StillLayer::Start::Keep && still) {
         DrawGroups(ctx, view, groups, true);
@@ -261,6 +260,7 @@ void WorldRenderer::Draw(RenderContext& ctx, const Camera& camera, const SceneSn
         if (world) world->Forget();
         world = nullptr;
     }
+    ctx.meshProgram.Begin(view, scene.lighting);
     if (world && world->Plan(ctx, view, scene, camera.cullingMask, camera.backgroundColor) ==
                      WorldLayer::Start::Part) {
         // The kept world, with each box that changed drawn again in it.
@@ -280,14 +280,16 @@ void WorldRenderer::DrawPasses(RenderContext& ctx, const Camera& camera, const V
     LayerMask mask = camera.cullingMask;
     std::vector<Blended> blended;
     std::vector<OpaqueGroup> groups = CollectOpaque(ctx, view, scene, mask, blended, area);
+    ctx.meshProgram.Begin(view, scene.lighting);
     StillLayer::Start start =
-        still ? still->Plan(groups, view, scene.lighting, camera.backgroundColor)
+        still ? still->Plan(groups, view, ctx.meshProgram.UniformsChecksum(MeshLook::Plain),
+                            camera.backgroundColor)
               : StillLayer::Start::Clear;
     const bool fromStill = start == StillLayer::Start::FromKept;
     if (fromStill) still->CopyInto(target);
     ClearFor(camera, target, fromStill, area);
     ctx.Mark("clear");
-    DrawOpaque(ctx, view, scene.lighting, groups, start, still, target);
+    DrawOpaque(ctx, view, groups, start, still, target);
     ctx.Mark("opaque meshes");
     shadows_.Draw(ctx, view, scene, mask);
     ctx.Mark("shadows");

@@ -54,6 +54,11 @@ TEST_F(StillLayerTest, BoardStandingStillIsDrawnFromTheKeptPictureAsItLooksDrawn
     EXPECT_EQ(DifferentPixels(kept, DrawnWhole()), 0);
 }
 
+// The window's size, for a change that resizes the picture.
+struct Window : PixelTest {
+    using PixelTest::ResizeWindow;
+};
+
 // A change to something the kept picture shows.
 struct Change {
     const char* name;
@@ -80,6 +85,11 @@ const Change kChanges[] = {
      [](BoardScene& b) {
          b.camera->backgroundColor = {0.2f, 0.3f, 0.9f, 1};
      }},
+    {"LightMoved",
+     [](BoardScene&) {
+         GameObject::Find("Light")->transform().SetLocalEulerAngles({35, 40, 0});
+     }},
+    {"PictureResized", [](BoardScene&) { Window::ResizeWindow(360, 640); }},
 };
 
 class StillLayerChangeTest : public StillLayerTest, public ::testing::WithParamInterface<size_t> {};
