@@ -36,7 +36,7 @@ void SelectionCue::Update() {
     }
     if (!isWaiting || !ring) return;
     time_ += Time::deltaTime();
-    float k = 1 + pulseAmount * 0.5f * (1 - std::cos(time_ * pulseRate * 6.2831853f));
+    float k = 1 + pulseAmount * 0.5f * (1 - math::Cos(time_ * pulseRate * 6.2831853f));
     ring->transform().localScale = {k, 1, k};
 }
 

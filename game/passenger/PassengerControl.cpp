@@ -19,7 +19,7 @@ Vector3 RotateTowards(const Vector3& current, const Vector3& target, float maxRa
     const Vector3 from = math::Normalized(current);
     const Vector3 to = math::Normalized(target);
     if (length == 0 || glm::length(to) == 0) return current;
-    const float angle = std::acos(std::clamp(glm::dot(from, to), -1.0f, 1.0f));
+    const float angle = math::Acos(std::clamp(glm::dot(from, to), -1.0f, 1.0f));
     if (angle <= maxRadians) return to * length;
     Vector3 axis = glm::cross(from, to);
     if (glm::length(axis) < 1e-6f) {  // straight behind: turn about up (or any perpendicular)

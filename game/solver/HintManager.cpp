@@ -240,7 +240,7 @@ Routine HintManager::PulseCoro(Ref<Transform> t, Vector3 rest) {
     float elapsed = 0;
     for (;;) {
         if (!t) co_return;
-        float k = 1 + pulseAmount * 0.5f * (1 - std::cos(elapsed * pulseRate * 6.2831853f));
+        float k = 1 + pulseAmount * 0.5f * (1 - math::Cos(elapsed * pulseRate * 6.2831853f));
         t->localScale = rest * k;
         co_await NextFrame{};
         elapsed += Time::deltaTime();

@@ -14,12 +14,12 @@
 #include "game/flow/LevelManager.h"
 #include "game/tutorial/Tutorial.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/visual/Camera.h"
-#include "platform/visual/Renderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/visual/Camera.h"
+#include "platform/visual/Renderer.h"
 
 namespace ph {
 namespace {
@@ -186,7 +186,7 @@ void Tutorial::PlaceHighlights() {
     Camera* cam = Camera::main();
     const Canvas* canvas = GetComponentInParent<Canvas>();
     float scale = canvas ? canvas->scaleFactor() : 1;
-    float pulse = 1 + 0.06f * std::sin(ringTime_ * ringPulseRate * 6.2831853f);
+    float pulse = 1 + 0.06f * math::Sin(ringTime_ * ringPulseRate * 6.2831853f);
     for (size_t i = 0; i < highlights.size(); ++i) {
         RectTransform* ring = highlights[i].get();
         if (!ring) continue;

@@ -30,6 +30,55 @@ unsigned char ChannelByte(float v) {
     return static_cast<unsigned char>(Clamp01(v) * 255.0f + 0.5f);
 }
 
+float Sin(float radians) {
+    return float(std::sin(double(radians)));
+}
+float Cos(float radians) {
+    return float(std::cos(double(radians)));
+}
+float Tan(float radians) {
+    return float(std::tan(double(radians)));
+}
+float Asin(float v) {
+    return float(std::asin(double(v)));
+}
+float Acos(float v) {
+    return float(std::acos(double(v)));
+}
+float Atan2(float y, float x) {
+    return float(std::atan2(double(y), double(x)));
+}
+float Exp2(float v) {
+    return float(std::exp2(double(v)));
+}
+float Log2(float v) {
+    return float(std::log2(double(v)));
+}
+
+namespace {
+
+// A turn of `radians` about the unit axis `n`.
+Quaternion Turn(float radians, const Vector3& n) {
+    return Quaternion(Cos(radians * 0.5f), n * Sin(radians * 0.5f));
+}
+
+// The spherical blend of two rotations along the shorter way, linear where they nearly agree.
+Quaternion SphericalBlend(const Quaternion& x, const Quaternion& y, float a) {
+    Quaternion z = y;
+    float cosTheta = glm::dot(x, y);
+    if (cosTheta < 0) {
+        z = -y;
+        cosTheta = -cosTheta;
+    }
+    if (cosTheta > 1 - std::numeric_limits<float>::epsilon())
+        return Quaternion(x.w * (1 - a) + z.w * a, x.x * (1 - a) + z.x * a, x.y * (1 - a) + z.y * a,
+                          x.z * (1 - a) + z.z * a);
+    const float angle = Acos(cosTheta);
+    return (Sin((1 - a) * angle) * x + Sin(a * angle) * z) / Sin(angle);
+}
+
+}  // namespace
+
 float Clamp01(float v) {
     return v < 0 ? 0 : (v > 1 ? 1 : v);
 }
@@ -67,7 +116,7 @@ float Angle(const Vector3& from, const Vector3& to) {
     float denom = std::sqrt(glm::dot(from, from) * glm::dot(to, to));
     if (denom < 1e-15f) return 0;
     float c = std::clamp(glm::dot(from, to) / denom, -1.0f, 1.0f);
-    return std::acos(c) * kRad2Deg;
+    return Acos(c) * kRad2Deg;
 }
 
 Quaternion Identity() {
@@ -75,9 +124,9 @@ Quaternion Identity() {
 }
 
 Quaternion Euler(float x, float y, float z) {
-    Quaternion qx = glm::angleAxis(x * kDeg2Rad, Vector3(1, 0, 0));
-    Quaternion qy = glm::angleAxis(y * kDeg2Rad, Vector3(0, 1, 0));
-    Quaternion qz = glm::angleAxis(z * kDeg2Rad, Vector3(0, 0, 1));
+    Quaternion qx = Turn(x * kDeg2Rad, Vector3(1, 0, 0));
+    Quaternion qy = Turn(y * kDeg2Rad, Vector3(0, 1, 0));
+    Quaternion qz = Turn(z * kDeg2Rad, Vector3(0, 0, 1));
     return qy * qx * qz;
 }
 Quaternion Euler(const Vector3& d) {
@@ -95,13 +144,13 @@ Vector3 EulerAngles(const Quaternion& q) {
     // R = Ry * Rx * Rz; glm matrices are indexed [column][row].
     glm::mat3 m = glm::mat3_cast(glm::normalize(q));
     float sx = std::clamp(-m[2][1], -1.0f, 1.0f);
-    float x = std::asin(sx);
+    float x = Asin(sx);
     float y, z;
     if (std::fabs(sx) < 0.9999999f) {
-        y = std::atan2(m[2][0], m[2][2]);
-        z = std::atan2(m[0][1], m[1][1]);
+        y = Atan2(m[2][0], m[2][2]);
+        z = Atan2(m[0][1], m[1][1]);
     } else {
-        y = std::atan2(-m[0][2], m[0][0]);
+        y = Atan2(-m[0][2], m[0][0]);
         z = 0;
     }
     return {Wrap360(x * kRad2Deg), Wrap360(y * kRad2Deg), Wrap360(z * kRad2Deg)};
@@ -110,7 +159,7 @@ Vector3 EulerAngles(const Quaternion& q) {
 Quaternion AngleAxis(float degrees, const Vector3& axis) {
     Vector3 n = Normalized(axis);
     if (n == Vector3(0)) return Identity();
-    return glm::angleAxis(degrees * kDeg2Rad, n);
+    return Turn(degrees * kDeg2Rad, n);
 }
 
 Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
@@ -128,7 +177,7 @@ Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
 }
 
 Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) {
-    return glm::normalize(glm::slerp(a, b, Clamp01(t)));
+    return glm::normalize(SphericalBlend(a, b, Clamp01(t)));
 }
 Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t) {
     t = Clamp01(t);
@@ -138,12 +187,12 @@ Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t) {
 }
 float Angle(const Quaternion& a, const Quaternion& b) {
     float d = std::min(std::fabs(glm::dot(a, b)), 1.0f);
-    return d > 1.0f - 1e-6f ? 0.0f : std::acos(d) * 2.0f * kRad2Deg;
+    return d > 1.0f - 1e-6f ? 0.0f : Acos(d) * 2.0f * kRad2Deg;
 }
 Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees) {
     float angle = Angle(from, to);
     if (angle == 0.0f) return to;
-    return glm::normalize(glm::slerp(from, to, std::min(1.0f, maxDegrees / angle)));
+    return glm::normalize(SphericalBlend(from, to, std::min(1.0f, maxDegrees / angle)));
 }
 Quaternion FromToRotation(const Vector3& from, const Vector3& to) {
     Vector3 a = Normalized(from), b = Normalized(to);

@@ -30,6 +30,20 @@ namespace math {
 inline constexpr float kDeg2Rad = 0.017453292519943295f;
 inline constexpr float kRad2Deg = 57.29577951308232f;
 
+// Float trigonometry worked out in double and rounded once. Each C library rounds its own float
+// functions its own way (the desktop's and the browser build's differ in the last bit for many
+// inputs), while a double result rounded to float comes out the same from both: with these, a
+// seeded run plays the same game to the bit in every build. Engine and game code use them, not
+// the float overloads of std::sin and its kind.
+float Sin(float radians);
+float Cos(float radians);
+float Tan(float radians);
+float Asin(float v);
+float Acos(float v);
+float Atan2(float y, float x);
+float Exp2(float v);
+float Log2(float v);
+
 float Clamp01(float v);
 // A colour channel (0..1, clamped) as a byte, rounded to the nearest.
 unsigned char ChannelByte(float v);

@@ -77,9 +77,16 @@ float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * value();
 }
 
+// The coordinates of a random point are drawn one statement each, last coordinate first (the
+// order the desktop build's compiler gave them when they were the arguments of one call, so seeded
+// runs keep their old draws): the arguments of one call are evaluated in whatever order a
+// compiler picks, and every build must draw alike for the same seed.
 Vector3 Random::insideUnitSphere() {
     while (true) {
-        Vector3 p(Unit() * 2 - 1, Unit() * 2 - 1, Unit() * 2 - 1);
+        const float z = Unit() * 2 - 1;
+        const float y = Unit() * 2 - 1;
+        const float x = Unit() * 2 - 1;
+        Vector3 p(x, y, z);
         if (glm::dot(p, p) <= 1.0f) return p;
     }
 }
@@ -94,7 +101,9 @@ Vector3 Random::onUnitSphere() {
 
 Vector2 Random::insideUnitCircle() {
     while (true) {
-        Vector2 p(Unit() * 2 - 1, Unit() * 2 - 1);
+        const float y = Unit() * 2 - 1;
+        const float x = Unit() * 2 - 1;
+        Vector2 p(x, y);
         if (glm::dot(p, p) <= 1.0f) return p;
     }
 }
@@ -104,7 +113,7 @@ Quaternion Random::rotation() {
     float u1 = Unit(), u2 = Unit() * 6.2831853f, u3 = Unit() * 6.2831853f;
     float a = std::sqrt(1 - u1), b = std::sqrt(u1);
     return glm::normalize(
-        Quaternion(b * std::cos(u3), a * std::sin(u2), a * std::cos(u2), b * std::sin(u3)));
+        Quaternion(b * math::Cos(u3), a * math::Sin(u2), a * math::Cos(u2), b * math::Sin(u3)));
 }
 
 }  // namespace ph

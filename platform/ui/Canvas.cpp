@@ -47,10 +47,10 @@ float Canvas::ScaleFor(Vector2 screen, Vector2 reference, float matchWidthOrHeig
     if (!(reference.x > 0 && reference.y > 0 && screen.x > 0 && screen.y > 0)) return 1;
     if (mode == ScreenMatchMode::Expand)
         return std::min(screen.x / reference.x, screen.y / reference.y);
-    float logWidth = std::log2(screen.x / reference.x);
-    float logHeight = std::log2(screen.y / reference.y);
+    float logWidth = math::Log2(screen.x / reference.x);
+    float logHeight = math::Log2(screen.y / reference.y);
     float match = std::isnan(matchWidthOrHeight) ? 0.0f : math::Clamp01(matchWidthOrHeight);
-    return std::exp2(logWidth + (logHeight - logWidth) * match);
+    return math::Exp2(logWidth + (logHeight - logWidth) * match);
 }
 
 void Canvas::Awake() {

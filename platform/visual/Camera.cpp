@@ -74,14 +74,14 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
     } else {
         // The view widens with distance: at depth z the half-height is z * tan(fov / 2).
         float z = std::fabs(p.z) < kMinDepth ? (p.z < 0 ? -kMinDepth : kMinDepth) : p.z;
-        halfH = z * std::tan(fieldOfView * 0.5f * math::kDeg2Rad);
+        halfH = z * math::Tan(fieldOfView * 0.5f * math::kDeg2Rad);
         halfW = halfH * aspect();
     }
     return {0.5f + p.x / (2 * halfW), 0.5f + p.y / (2 * halfH), p.z};
 }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& v) const {
-    float halfH = orthographic ? viewSize() : v.z * std::tan(fieldOfView * 0.5f * math::kDeg2Rad);
+    float halfH = orthographic ? viewSize() : v.z * math::Tan(fieldOfView * 0.5f * math::kDeg2Rad);
     float halfW = halfH * aspect();
     return FromCameraSpace({(v.x - 0.5f) * 2 * halfW, (v.y - 0.5f) * 2 * halfH, v.z});
 }
@@ -126,7 +126,16 @@ Matrix4 Camera::projectionMatrix() const {
         float halfH = viewSize(), halfW = halfH * aspect();
         return glm::ortho(-halfW, halfW, -halfH, halfH, nearClipPlane, farClipPlane);
     }
-    return glm::perspective(fieldOfView * math::kDeg2Rad, aspect(), nearClipPlane, farClipPlane);
+    // A right-handed projection into -1..1 depth, as glm::perspective makes, with the engine's
+    // own tangent.
+    const float tanHalf = math::Tan(fieldOfView * 0.5f * math::kDeg2Rad);
+    Matrix4 m(0.0f);
+    m[0][0] = 1 / (aspect() * tanHalf);
+    m[1][1] = 1 / tanHalf;
+    m[2][2] = -(farClipPlane + nearClipPlane) / (farClipPlane - nearClipPlane);
+    m[2][3] = -1;
+    m[3][2] = -(2 * farClipPlane * nearClipPlane) / (farClipPlane - nearClipPlane);
+    return m;
 }
 
 }  // namespace ph

@@ -125,10 +125,10 @@ void ParticleSystem::Emit(int count) {
             case ParticleShape::Cone: {
                 Vector2 base = Random::insideUnitCircle() * radius;
                 pos = Vector3(base.x, 0, base.y);
-                float cosT = Random::Range(std::cos(cone), 1.0f);
+                float cosT = Random::Range(math::Cos(cone), 1.0f);
                 float sinT = std::sqrt(std::max(0.0f, 1 - cosT * cosT));
                 float phi = Random::Range(0.0f, 6.2831853f);
-                dir = Vector3(sinT * std::cos(phi), cosT, sinT * std::sin(phi));
+                dir = Vector3(sinT * math::Cos(phi), cosT, sinT * math::Sin(phi));
                 break;
             }
         }

@@ -146,7 +146,8 @@ std::shared_ptr<Mesh> Sphere(float radius, int segments, int rings) {
         float lat = kPi * 0.5f - kPi * float(j) / float(rings);
         for (int i = 0; i <= segments; ++i) {
             float lon = 2 * kPi * float(i) / float(segments);
-            Vector3 n(std::cos(lat) * std::sin(lon), std::sin(lat), std::cos(lat) * std::cos(lon));
+            Vector3 n(math::Cos(lat) * math::Sin(lon), math::Sin(lat),
+                      math::Cos(lat) * math::Cos(lon));
             b.Vertex(n * radius, n, {float(i) / float(segments), 1 - float(j) / float(rings)});
         }
     }
@@ -162,7 +163,7 @@ void Disc(Builder& b, float radius, float y, float ny, int segments) {
     int first = centre + 1;
     for (int i = 0; i <= segments; ++i) {
         float a = 2 * kPi * float(i) / float(segments);
-        float s = std::sin(a), c = std::cos(a);
+        float s = math::Sin(a), c = math::Cos(a);
         b.Vertex({s * radius, y, c * radius}, n, {0.5f + s * 0.5f, 0.5f + c * 0.5f});
     }
     for (int i = 0; i < segments; ++i)
@@ -177,7 +178,7 @@ std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments) {
     Builder b;
     for (int i = 0; i <= segments; ++i) {
         float a = 2 * kPi * float(i) / float(segments);
-        Vector3 n(std::sin(a), 0, std::cos(a));
+        Vector3 n(math::Sin(a), 0, math::Cos(a));
         float u = float(i) / float(segments);
         b.Vertex(Vector3(n.x * radius, h, n.z * radius), n, {u, 1});
         b.Vertex(Vector3(n.x * radius, -h, n.z * radius), n, {u, 0});
@@ -196,16 +197,16 @@ std::shared_ptr<Mesh> Cone(float radius, float height, int segments) {
     Builder b;
     // The side's normal leans up by the slope: perpendicular to the line from rim to apex.
     auto sideNormal = [&](float a) {
-        return math::Normalized(Vector3(std::sin(a) * full, radius, std::cos(a) * full));
+        return math::Normalized(Vector3(math::Sin(a) * full, radius, math::Cos(a) * full));
     };
     for (int i = 0; i < segments; ++i) {
         float a0 = 2 * kPi * float(i) / float(segments),
               a1 = 2 * kPi * float(i + 1) / float(segments);
         float u0 = float(i) / float(segments), u1 = float(i + 1) / float(segments);
         int rim0 =
-            b.Vertex({std::sin(a0) * radius, -h, std::cos(a0) * radius}, sideNormal(a0), {u0, 0});
+            b.Vertex({math::Sin(a0) * radius, -h, math::Cos(a0) * radius}, sideNormal(a0), {u0, 0});
         int rim1 =
-            b.Vertex({std::sin(a1) * radius, -h, std::cos(a1) * radius}, sideNormal(a1), {u1, 0});
+            b.Vertex({math::Sin(a1) * radius, -h, math::Cos(a1) * radius}, sideNormal(a1), {u1, 0});
         int apex = b.Vertex({0, h, 0}, sideNormal((a0 + a1) * 0.5f), {(u0 + u1) * 0.5f, 1});
         b.Tri(rim0, rim1, apex);
     }
@@ -221,10 +222,10 @@ std::shared_ptr<Mesh> Torus(float radius, float tubeRadius, int segments, int si
     Builder b;
     for (int i = 0; i <= segments; ++i) {
         float u = 2 * kPi * float(i) / float(segments);
-        Vector3 out(std::sin(u), 0, std::cos(u));
+        Vector3 out(math::Sin(u), 0, math::Cos(u));
         for (int j = 0; j <= sides; ++j) {
             float v = 2 * kPi * float(j) / float(sides);
-            Vector3 n = out * std::cos(v) + Vector3(0, std::sin(v), 0);
+            Vector3 n = out * math::Cos(v) + Vector3(0, math::Sin(v), 0);
             b.Vertex(out * radius + n * tubeRadius, n,
                      {float(i) / float(segments), float(j) / float(sides)});
         }
@@ -250,8 +251,8 @@ std::shared_ptr<Mesh> Capsule(float radius, float height, int segments, int ring
                                   : -kPi * 0.5f * float(j) / float(rings);
             for (int i = 0; i <= segments; ++i) {
                 float lon = 2 * kPi * float(i) / float(segments);
-                Vector3 n(std::cos(lat) * std::sin(lon), std::sin(lat),
-                          std::cos(lat) * std::cos(lon));
+                Vector3 n(math::Cos(lat) * math::Sin(lon), math::Sin(lat),
+                          math::Cos(lat) * math::Cos(lon));
                 Vector3 p = n * radius + Vector3(0, lift, 0);
                 float v = total > 0 ? (p.y + total * 0.5f) / total : 0.5f;
                 b.Vertex(p, n, {float(i) / float(segments), v});
@@ -273,7 +274,7 @@ std::shared_ptr<Mesh> Star(float radius, float innerRadius, int points, float he
     auto corner = [&](int i) {
         float a = kPi * float(i % corners) / float(points);
         float r = i % 2 == 0 ? radius : inner;
-        return Vector3(std::sin(a) * r, 0, std::cos(a) * r);
+        return Vector3(math::Sin(a) * r, 0, math::Cos(a) * r);
     };
     auto capUv = [&](const Vector3& p) {
         return radius > 0 ? Vector2(0.5f + p.x / (2 * radius), 0.5f + p.z / (2 * radius))
