@@ -41,11 +41,21 @@ void DrawLine(RenderContext& ctx, const ViewState& view, const LineRenderer& lin
     }
 }
 
-bool LineBox(const ViewState& view, const LineRenderer& line, Bounds& box) {
-    std::vector<RibbonEdge> edges =
-        BuildRibbon(line.WorldPositions(), line.loop, line.startWidth, line.endWidth,
-                    line.startColor, line.endColor, view);
+bool LinePlace(RenderContext& ctx, const ViewState& view, const LineRenderer& line, Bounds& box,
+               uint64_t& sum) {
+    const std::vector<Vector3> points = line.WorldPositions();
+    std::vector<RibbonEdge> edges = BuildRibbon(points, line.loop, line.startWidth, line.endWidth,
+                                                line.startColor, line.endColor, view);
     if (edges.size() < 2) return false;
+    Hasher h;
+    h.List(points).Add(line.loop).Add(line.startWidth).Add(line.endWidth);
+    h.Add(line.startColor).Add(line.endColor);
+    if (const Material* m = FirstMaterial(line)) {
+        h.Add(m->color);
+        // A texture may change by itself: the line then counts as changed every frame.
+        if (!m->texture.empty()) h.Add(ctx.frame);
+    }
+    sum = h.Value();
     Vector3 lo(1e30f), hi(-1e30f);
     for (const RibbonEdge& e : edges) {
         lo = glm::min(lo, glm::min(e.left, e.right));

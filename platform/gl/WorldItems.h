@@ -12,8 +12,10 @@ class TextMesh;
 
 // A LineRenderer as a camera-facing ribbon in its colours times material 0 (and its texture).
 void DrawLine(RenderContext& ctx, const ViewState& view, const LineRenderer& line);
-// The world box of the ribbon DrawLine draws; false when it draws none.
-bool LineBox(const ViewState& view, const LineRenderer& line, Bounds& box);
+// The world box of the ribbon DrawLine draws and a checksum of everything it is drawn with
+// (the view aside); false when it draws none.
+bool LinePlace(RenderContext& ctx, const ViewState& view, const LineRenderer& line, Bounds& box,
+               uint64_t& sum);
 // A particle system's particles, farthest first: billboards (a soft dot, or material 0's texture)
 // or copies of the renderer's mesh, tinted by each particle's colour.
 void DrawParticles(RenderContext& ctx, const ViewState& view, const SceneLighting& lighting,

@@ -110,11 +110,12 @@ WorldLayer::Start WorldLayer::Plan(RenderContext& ctx, const ViewState& view,
             lo.y = hi.y = b.center.y + kLift;
             items_.push_back({HashOf(b), Reach(view, Bounds((lo + hi) * 0.5f, hi - lo), kEdge)});
         }
-    // The see-through things, changed every frame: only the pixels they may touch count.
+    // Lines and texts by what they draw; particles change every frame.
     for (const LineRenderer* line : scene.lines) {
         if (!mask.Contains(line->gameObject().layer)) continue;
         Bounds box;
-        if (LineBox(view, *line, box)) items_.push_back({now, Reach(view, box, kEdge)});
+        uint64_t sum = 0;
+        if (LinePlace(ctx, view, *line, box, sum)) items_.push_back({sum, Reach(view, box, kEdge)});
     }
     for (const ParticleItem& p : scene.particles) {
         if (!mask.Contains(p.layer)) continue;

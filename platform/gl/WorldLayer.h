@@ -15,8 +15,8 @@ struct RenderContext;
 // The world picture of the last frame (before the UI went over it), kept so that a frame in which
 // little changed draws again only where it did. Everything the camera draws is listed as items,
 // each with a checksum of what it draws and the pixels it may touch (opaque meshes grown by the
-// outlines' reach, blob shadows, and the see-through things, which count as changed every frame,
-// as do rainbow and textured surfaces); the items of this frame and the last that are not in
+// outlines' reach, blob shadows, lines and 3D texts; particles, rainbow and textured surfaces
+// count as changed every frame); the items of this frame and the last that are not in
 // both are what changed, and the boxes round their pixels are drawn again over the kept picture,
 // with the depth and rim buffer the target kept from the last frame. A software rasteriser then
 // fills only those boxes instead of the whole board. A change of camera, lights, background,

@@ -123,6 +123,8 @@ TEST_P(WorldLayerChangeTest, ShowsAtOnceAsDrawnWhole) {
     EXPECT_EQ(DifferentPixels(next, DrawnWhole()), 0);
     Picture keptAgain = Render(4);
     EXPECT_EQ(LastStart(), WorldLayer::Start::Part);
+    // Standing still again (a guide line held too), nothing is drawn again.
+    EXPECT_TRUE(renderer()->worldLayer().areas().empty());
     EXPECT_EQ(DifferentPixels(keptAgain, DrawnWhole()), 0);
 }
 
