@@ -67,6 +67,7 @@ int RunScript(const AppOptions& options) {
     Scenario scenario(std::cout, std::cerr);
     scenario.digestAtEnd = options.digest;
     scenario.allowPaths = options.allowPaths;
+    scenario.pinDigests = options.pinDigests;
     return scenario.Run(*text, options.script);
 }
 

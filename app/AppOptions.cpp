@@ -28,6 +28,8 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& out, std::st
             out.headless = true;
         } else if (a == "--digest") {
             out.digest = true;
+        } else if (a == "--pin-digests") {
+            out.pinDigests = true;
         } else if (a == "--autoplay") {
             out.autoplay = true;
         } else if (a == "--testers") {
@@ -82,6 +84,9 @@ void PrintAppHelp(std::ostream& out) {
            "  --check-content     load every scene and template of the content, print each fault\n"
            "                      with its file and JSON path, and exit 1 if there is one\n"
            "  --digest            with --script: print the world digest when the script ends\n"
+           "  --pin-digests       with --script: each expect-digest writes the live world into "
+           "its\n"
+           "                      file instead of comparing with it (scripts/pin-digest)\n"
            "  --autoplay          a bot plays from the boot scene through the last level with the\n"
            "                      solver's moves as touches, one line per session; exit 0 when\n"
            "                      every level was won (without --data-dir, in a fresh folder)\n"

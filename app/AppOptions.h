@@ -22,6 +22,7 @@ struct AppOptions {
     bool autoplay = false;    // a bot plays every level with the solver's moves
     bool testers = false;     // a testers' build: the testers' scenes and panel (else a player's)
     bool allowPaths = false;  // a script may write files anywhere, not only in the data folder
+    bool pinDigests = false;  // with a script: expect-digest writes its file instead of comparing
 };
 
 // Parses argv; false with the reason in `error` for an unknown or incomplete option.

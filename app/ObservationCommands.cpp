@@ -1,5 +1,8 @@
 // Scenario commands that see what a player sees and hears: the sounds played, the vibrations
 // felt, and a digest of the whole live world.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "app/Scenario.h"
@@ -50,10 +53,46 @@ void CheckCount(Scenario& s, const ScenarioLine& l, int seen, const std::string&
     if (l.args.size() == 2) {
         int want = Count(l.args[1]);
         if (seen != want)
-            s.Fail(std::to_string(want) + " " + what, std::to_string(seen) + " since the last check");
+            s.Fail(std::to_string(want) + " " + what,
+                   std::to_string(seen) + " since the last check");
     } else if (seen == 0) {
         s.Fail("at least one " + what, "none since the last check");
     }
+}
+
+// Compares the live world with the one pinned in `file`, or pins it there (--pin-digests).
+void ExpectDigest(Scenario& s, const std::filesystem::path& file) {
+    const WorldDigest world = DigestWorld();
+    const std::string line = world.Line();
+    const std::string name = file.filename().string();
+    if (s.pinDigests) {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << world.text << line << "\n";
+        if (!out.flush()) return s.Problem("cannot write " + file.string());
+        return s.Print("pinned " + name + ": " + line);
+    }
+    const std::string repin =
+        "to re-pin a change meant to move the world (a new component or field): "
+        "scripts/pin-digest, then commit " +
+        name +
+        "; if the desktop build matches it and "
+        "another build does not, the two play this script differently from there on";
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return s.Fail("the world pinned in " + name, "no such file\n  " + repin);
+    std::stringstream read;
+    read << in.rdbuf();
+    std::string pinned = read.str();
+    // The file is the world's text, then its digest line.
+    const size_t last = pinned.rfind('\n', pinned.size() >= 2 ? pinned.size() - 2 : 0);
+    const size_t lineStart = last == std::string::npos ? 0 : last + 1;
+    std::string pinnedLine = pinned.substr(lineStart);
+    if (!pinnedLine.empty() && pinnedLine.back() == '\n') pinnedLine.pop_back();
+    pinned.resize(lineStart);
+    if (pinned == world.text && pinnedLine == line) return;
+    std::string where = FirstDifference(pinned, world.text);
+    if (where.empty()) where = "the same world, another digest line (the digest's hash changed)";
+    s.Fail("the world pinned in " + name + " (" + pinnedLine + ")",
+           line + "\n  first difference: " + where + "\n  " + repin);
 }
 
 }  // namespace
@@ -76,8 +115,8 @@ void RegisterObservationCommands() {
          }});
     ScenarioExtensions::AddCommand(
         {"expect-haptic", "expect-haptic <Light|Middle|Strong|…> [<n>]",
-         "that vibration was felt since the last expect-haptic (exactly n times when given)",
-         false, [](Scenario& s, const ScenarioLine& l) {
+         "that vibration was felt since the last expect-haptic (exactly n times when given)", false,
+         [](Scenario& s, const ScenarioLine& l) {
              if (l.args.empty() || l.args.size() > 2)
                  throw WrongCommand("usage: expect-haptic <Light|Middle|Strong|…> [<n>]");
              const auto& kept = Haptics::played();
@@ -101,6 +140,24 @@ void RegisterObservationCommands() {
              if (!l.args.empty() && !world.text.empty())
                  s.Print(world.text.substr(0, world.text.size() - 1));
              s.Print(world.Line());
+         }});
+    ScenarioExtensions::AddCommand(
+        {"expect-digest", "expect-digest <file>",
+         "compare the whole live world with the one pinned in <file> (<name>.digest, beside the "
+         "script); a "
+         "difference names the first object, component and field that differ (with "
+         "--pin-digests the file is written instead)",
+         false, [](Scenario& s, const ScenarioLine& l) {
+             if (l.args.size() != 1) throw WrongCommand("usage: expect-digest <file>");
+             // A name beside the script, nothing else: --pin-digests writes it.
+             const std::filesystem::path name = l.args[0];
+             if (name.filename() != name || name.extension() != ".digest" || name.stem().empty() ||
+                 name.stem().string()[0] == '.')
+                 throw WrongCommand(
+                     "expect-digest takes a file name ending in .digest, beside "
+                     "the script, got \"" +
+                     l.args[0] + "\"");
+             ExpectDigest(s, std::filesystem::path(s.fileName()).parent_path() / name);
          }});
 }
 

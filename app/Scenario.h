@@ -73,6 +73,8 @@ class Scenario {
     // Files the script writes (screenshots) may go anywhere, not only into the data folder
     // (`--allow-paths`; see ScriptOutputPath).
     bool allowPaths = false;
+    // `expect-digest` writes the live world into its file instead of comparing (re-pinning).
+    bool pinDigests = false;
 
   private:
     // Fails the script for every "Exception in …" line game code logged since the last look.

@@ -17,4 +17,10 @@ struct WorldDigest {
 };
 WorldDigest DigestWorld();
 
+// Where a world pinned earlier (a WorldDigest's text) and another first part, said for a person:
+// the object, then the component and the field with both values ("Level/Canvas/Money:
+// MoneyManager.levelEarned: pinned 10, now 20"), or the object or component that came or went.
+// Empty when the two are the same.
+std::string FirstDifference(const std::string& pinned, const std::string& now);
+
 }  // namespace ph

@@ -68,11 +68,13 @@ class ScenarioRun : public ::testing::Test {
         Content::Close();
         Engine::Get().Reset();
     }
-    int Run(const std::string& script) {
+    // Runs a script named `fileName` (files it names are beside it); `pin` is --pin-digests.
+    int Run(const std::string& script, const std::string& fileName = "test.scn", bool pin = false) {
         out.str("");
         err.str("");
         Scenario s(out, err);
-        return s.Run(script, "test.scn");
+        s.pinDigests = pin;
+        return s.Run(script, fileName);
     }
     ScratchContent files;
     std::ostringstream out, err;
@@ -132,6 +134,26 @@ TEST_F(ScenarioRun, TheDigestSeesEveryActiveObjectAndChangesWithAnyField) {
     EXPECT_NE(text.find("(3 objects)"), std::string::npos) << text;
 }
 
+TEST_F(ScenarioRun, ExpectDigestComparesWithThePinnedWorldAndNamesTheFirstDifference) {
+    const std::string script = files.dir() + "/pinned.scn";
+    const std::string play = "load Main\nexpect-digest pinned.digest\n";
+    EXPECT_EQ(Run(play, script), Scenario::kFailed) << "nothing pinned yet";
+    EXPECT_NE(err.str().find("no such file"), std::string::npos) << err.str();
+
+    EXPECT_EQ(Run(play, script, /*pin*/ true), Scenario::kPassed) << err.str();
+    EXPECT_NE(out.str().find("pinned pinned.digest: digest "), std::string::npos) << out.str();
+    EXPECT_EQ(Run(play, script), Scenario::kPassed) << err.str();
+
+    EXPECT_EQ(Run("load Main\nset Probe@Board.speed 2\nexpect-digest pinned.digest\n", script),
+              Scenario::kFailed);
+    EXPECT_NE(err.str().find("pinned.scn:3: expect-digest pinned.digest\n"), std::string::npos)
+        << err.str();
+    EXPECT_NE(err.str().find("first difference: Board: Probe.speed: pinned 1.0, now 2.0\n"),
+              std::string::npos)
+        << err.str();
+    EXPECT_NE(err.str().find("scripts/pin-digest"), std::string::npos) << err.str();
+}
+
 TEST_F(ScenarioRun, AWrongCommandStopsWithTwo) {
     struct Case {
         const char* script;
@@ -177,6 +199,9 @@ TEST_F(ScenarioRun, AWrongCommandStopsWithTwo) {
          "test.scn:1: expect-visible Board above Counter\n  wrong command: usage: expect-visible "
          "<object> [below <object>]\n"},
         {"sdk later\n", "test.scn:1: sdk later\n  wrong command: usage: sdk hold|release\n"},
+        {"expect-digest ../prefs.json\n",
+         "test.scn:1: expect-digest ../prefs.json\n  wrong command: expect-digest takes a file "
+         "name ending in .digest, beside the script, got \"../prefs.json\"\n"},
         {"expect-analytics LevelLost 3\n",
          "test.scn:1: expect-analytics LevelLost 3\n  wrong command: unknown report \"LevelLost\" "
          "(LevelStart, LevelComplete)\n"},
