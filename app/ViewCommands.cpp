@@ -8,6 +8,7 @@
 #include "app/ScenarioTargets.h"
 #include "platform/core/Core.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/visual/Camera.h"
 #include "platform/visual/Renderer.h"
@@ -78,6 +79,34 @@ bool ScreenRectOf(GameObject& go, Rect& out, std::string& why) {
     return true;
 }
 
+// What the object draws on screen: the rectangles of the pictures and texts at and below a UI
+// object (its own rectangle when nothing below it draws), or a world object's box.
+std::vector<Rect> DrawnRectsOf(GameObject& go, std::string& why) {
+    std::vector<Rect> rects;
+    if (Canvas::RootOf(go)) {
+        std::vector<Transform*> stack{&go.transform()};
+        while (!stack.empty()) {
+            Transform* t = stack.back();
+            stack.pop_back();
+            if (!t->gameObject().activeInHierarchy()) continue;
+            for (Transform* child : t->children())
+                stack.push_back(child);
+            for (const auto& c : t->gameObject().components())
+                if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isEnabled())
+                    rects.push_back(g->GetScreenRect());
+        }
+    }
+    Rect own;
+    if (rects.empty() && ScreenRectOf(go, own, why)) rects.push_back(own);
+    return rects;
+}
+
+// Whether two rectangles share more than an edge (`slack` pixels of touching allowed).
+bool Overlap(const Rect& a, const Rect& b, float slack) {
+    return a.x < b.x + b.width - slack && b.x < a.x + a.width - slack &&
+           a.y < b.y + b.height - slack && b.y < a.y + a.height - slack;
+}
+
 std::string RectText(const Rect& r) {
     std::ostringstream s;
     s << "x " << r.x << ".." << r.x + r.width << ", y " << r.y << ".." << r.y + r.height;
@@ -133,12 +162,15 @@ void RegisterViewCommands() {
              Screen::SetSafeInsets(insets);
          }});
     ScenarioExtensions::AddCommand(
-        {"expect-visible", "expect-visible <object> [below <object>]",
+        {"expect-visible", "expect-visible <object> [below <object> | clear-of <object>]",
          "check that the object is drawn wholly inside the screen, out of its hidden edges (and "
-         "wholly below the other)",
+         "wholly below the other, or over none of what the other draws: its pictures and texts)",
          false, [](Scenario& s, const ScenarioLine& l) {
-             if (!(l.args.size() == 1 || (l.args.size() == 3 && l.args[1] == "below")))
-                 throw WrongCommand("usage: expect-visible <object> [below <object>]");
+             if (!(l.args.size() == 1 ||
+                   (l.args.size() == 3 && (l.args[1] == "below" || l.args[1] == "clear-of"))))
+                 throw WrongCommand(
+                     "usage: expect-visible <object> [below <object> | clear-of "
+                     "<object>]");
              Rect rect, above;
              std::string why;
              GameObject* go = FindScenarioObject(Unquote(l.args[0]));
@@ -148,8 +180,9 @@ void RegisterViewCommands() {
              if (l.args.size() == 3) {
                  other = FindScenarioObject(Unquote(l.args[2]));
                  if (!other) return s.Problem("no object \"" + Unquote(l.args[2]) + "\"");
-                 if (!ScreenRectOf(*other, above, why)) return s.Problem(why);
              }
+             const bool clearOf = other && l.args[1] == "clear-of";
+             if (other && !clearOf && !ScreenRectOf(*other, above, why)) return s.Problem(why);
              const float slack = 0.5f;  // pixels
              // What a notch or the system's bars hide does not count as seen.
              const SafeInsets hidden = Screen::safeInsets();
@@ -159,15 +192,27 @@ void RegisterViewCommands() {
              bool inside = rect.x >= screen.x - slack && rect.y >= screen.y - slack &&
                            rect.x + rect.width <= screen.x + screen.width + slack &&
                            rect.y + rect.height <= screen.y + screen.height + slack;
-             bool below = !other || rect.y + rect.height <= above.y + slack;
-             if (inside && below) return;
              std::string expected = "inside " + RectText(screen);
-             if (other) {
+             std::string actual = RectText(rect);
+             bool placed = true;
+             if (clearOf) {
+                 const std::vector<Rect> drawn = DrawnRectsOf(*other, why);
+                 if (drawn.empty()) return s.Problem(why);
+                 expected += ", over nothing \"" + Unquote(l.args[2]) + "\" draws";
+                 for (const Rect& r : drawn)
+                     if (Overlap(rect, r, slack)) {
+                         placed = false;
+                         actual += ", over its " + RectText(r);
+                         break;
+                     }
+             } else if (other) {
+                 placed = rect.y + rect.height <= above.y + slack;
                  std::ostringstream edge;
                  edge << ", below y " << above.y;
                  expected += edge.str();
              }
-             s.Fail(expected, RectText(rect));
+             if (inside && placed) return;
+             s.Fail(expected, actual);
          }});
 }
 

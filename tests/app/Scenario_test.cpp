@@ -197,7 +197,7 @@ TEST_F(ScenarioRun, AWrongCommandStopsWithTwo) {
          "insets leave nothing of the screen\n"},
         {"expect-visible Board above Counter\n",
          "test.scn:1: expect-visible Board above Counter\n  wrong command: usage: expect-visible "
-         "<object> [below <object>]\n"},
+         "<object> [below <object> | clear-of <object>]\n"},
         {"sdk later\n", "test.scn:1: sdk later\n  wrong command: usage: sdk hold|release\n"},
         {"expect-digest ../prefs.json\n",
          "test.scn:1: expect-digest ../prefs.json\n  wrong command: expect-digest takes a file "
