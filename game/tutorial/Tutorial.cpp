@@ -4,16 +4,17 @@
 
 #include "game/board/GridControl.h"
 #include "game/board/GridManager.h"
-#include "game/solver/HintManager.h"
 #include "game/flow/DataManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/solver/HintManager.h"
+#include "game/solver/SecondTapSearch.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/visual/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/visual/Camera.h"
 
 namespace ph {
 
@@ -44,6 +45,9 @@ void Tutorial::SetTipsOn(bool on) {
     Prefs::SetInt(kTipsKey, on ? 1 : 0);
     DataManager::FlushLogged();
 }
+
+Tutorial::Tutorial() = default;
+Tutorial::~Tutorial() = default;
 
 void Tutorial::Awake() {
     gridManager = FindObjectOfType<GridManager>();
@@ -81,16 +85,26 @@ void Tutorial::UpdateHand(bool tipsOn) {
     bool touching =
         Input::GetMouseButtonDown(0) || Input::GetMouseButton(0) || Input::GetMouseButtonUp(0);
     idleTime = touching ? 0 : idleTime + Time::deltaTime();
-    bool wanted = tipsOn && !firstMoveDone_ && board && OnFirstSession() && shownCard.empty() &&
-                  !touching && idleTime >= idleReturn;
+    const bool teaching = tipsOn && !firstMoveDone_ && board && OnFirstSession();
+    // The player let the waiting tap go as the hand showed: the drag follows at once.
+    if (releaseShown_ && !touching && !WaitingCell()) {
+        releaseShown_ = false;
+        idleTime = idleReturn;
+    }
     Ref<GridControl> from, to;
-    if (!wanted || !hintManager || !hintManager->FirstMove(from, to)) {
+    const bool waiting = teaching && !touching && WaitingCell();
+    const bool known = waiting ? WaitingTapMove(from, to)
+                               : teaching && hintManager && hintManager->FirstMove(from, to);
+    if (!waiting) secondTap_.reset();
+    if (!known || !shownCard.empty() || touching || idleTime < idleReturn) {
         ShowHand(false);
         return;
     }
-    if (!isHandShown || from != moveFrom || to != moveTo) handTime = 0;
+    if (!isHandShown || from != moveFrom || to != moveTo || waiting != handTaps) handTime = 0;
     moveFrom = from;
     moveTo = to;
+    handTaps = waiting;
+    if (waiting && from == to) releaseShown_ = true;
     ShowHand(true);
     handTime += Time::deltaTime();
     if (handTime >= handCycle) handTime -= handCycle;
@@ -100,18 +114,20 @@ void Tutorial::UpdateHand(bool tipsOn) {
 void Tutorial::ShowHand(bool show) {
     if (!show) handTime = 0;
     isHandShown = show;
+    if (show && lineText)
+        lineText->text = !handTaps ? dragLine : moveFrom == moveTo ? releaseLine : secondTapLine;
     if (hand && hand->gameObject().activeSelf() != show) hand->gameObject().SetActive(show);
     if (moveLine && moveLine->activeSelf() != show) moveLine->SetActive(show);
 }
 
 // The hand over the move, where it is in its cycle: its fingertip on the screen point above
-// each figure, pressing in, sliding over, lifting away.
+// each figure, pressing in, sliding over, lifting away (a tap presses and lifts on moveTo).
 void Tutorial::PlaceHand() {
     Camera* cam = Camera::main();
     if (!cam || !hand || !moveFrom || !moveTo) return;
     const Vector3 up{0, handRaise, 0};
-    Vector3 a = cam->WorldToScreenPoint(moveFrom->transform().position() + up);
     Vector3 b = cam->WorldToScreenPoint(moveTo->transform().position() + up);
+    Vector3 a = handTaps ? b : cam->WorldToScreenPoint(moveFrom->transform().position() + up);
     float t = handTime, alpha = 0, scale = 1;
     Vector3 at = a;
     if (t < kPress) {
