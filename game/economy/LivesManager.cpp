@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "game/flow/StoredNumbers.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/LocalClock.h"
 #include "platform/services/NumberText.h"
@@ -16,18 +17,14 @@ PH_DEFINE_COMPONENT(LivesManager)
 
 namespace {
 
-// Says that the stored `key` cannot be used and is read as missing.
-void ReadAsMissing(const char* key, const std::string& what) {
-    Log::Warning(std::string("LivesManager: the stored ") + key + " " + what +
-                 "; it is read as missing");
-}
+constexpr const char* kReader = "LivesManager";
 
 // A stored date-time: its decimal tick text, or nothing when the text is not a number.
 std::optional<int64_t> StoredTicks(const char* key) {
     std::string text = Prefs::GetString(key);
     int64_t ticks = 0;
     if (!TryParseInt64(text, ticks)) {
-        ReadAsMissing(key, "\"" + Log::Excerpt(text) + "\" is not a tick count");
+        ReadAsMissing(kReader, key, "\"" + Log::Excerpt(text) + "\" is not a tick count");
         return std::nullopt;
     }
     return ticks;
@@ -36,18 +33,7 @@ std::optional<int64_t> StoredTicks(const char* key) {
 // A stored count from 0 up: nothing when the key is missing, holds another kind (a damaged or
 // hand-edited store) or a negative number.
 std::optional<int> StoredCount(const char* key) {
-    auto it = Prefs::values().find(key);
-    if (it == Prefs::values().end()) return std::nullopt;
-    const int32_t* value = std::get_if<int32_t>(&it->second);
-    if (!value) {
-        ReadAsMissing(key, "is not an integer");
-        return std::nullopt;
-    }
-    if (*value < 0) {
-        ReadAsMissing(key, std::to_string(*value) + " is below 0");
-        return std::nullopt;
-    }
-    return *value;
+    return StoredInt(kReader, key, 0);
 }
 
 // a + b, stopping at 0 and at the largest int instead of overflowing.

@@ -1,5 +1,6 @@
 #include "game/flow/DataManager.h"
 
+#include "game/flow/StoredNumbers.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/VarrowSdk.h"
 
@@ -28,14 +29,17 @@ void DataManager::Start() {
     Application::SetTargetFrameRate(60);
 }
 
+// A value of another kind reads as missing with a warning (a total below 0 too), so a damaged
+// store is not saved back as a silent 0; the boot scene judges the level's number.
 void DataManager::Load() {
-    m_isSoundOff = Prefs::GetInt("Sound", 0) == 1;
-    m_isVibrationOff = Prefs::GetInt("Vibration", 0) == 1;
-    currentMoney = Prefs::GetInt("currentMoney", 0);
-    currentPairs = Prefs::GetInt("currentPairs", 0);
-    currentKeys = Prefs::GetInt("currentKeys", 0);
-    currentPairsHome = Prefs::GetInt("currentPairsHome", 0);
-    buildLvIndex = Prefs::GetInt("buildLvIndex", 1);
+    constexpr const char* kReader = "DataManager";
+    m_isSoundOff = StoredInt(kReader, "Sound").value_or(0) == 1;
+    m_isVibrationOff = StoredInt(kReader, "Vibration").value_or(0) == 1;
+    currentMoney = StoredInt(kReader, "currentMoney", 0).value_or(0);
+    currentPairs = StoredInt(kReader, "currentPairs", 0).value_or(0);
+    currentKeys = StoredInt(kReader, "currentKeys", 0).value_or(0);
+    currentPairsHome = StoredInt(kReader, "currentPairsHome", 0).value_or(0);
+    buildLvIndex = StoredInt(kReader, "buildLvIndex").value_or(1);
 }
 
 void DataManager::Save() {
