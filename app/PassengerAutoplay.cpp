@@ -46,7 +46,7 @@ bool PassengerAutoplay::Play(const Report& report) {
         const Scene scene = SceneManager::GetActiveScene();
         report.say("level " + std::to_string(scene.buildIndex) + " (" + scene.name +
                    "): " + std::to_string(moves_) + (moves_ == 1 ? " move" : " moves") +
-                   ", least " + std::to_string(least_));
+                   ", least " + std::to_string(least_) + LeastWords());
         return true;
     }
     if (!solver_) Begin(report);
@@ -65,17 +65,31 @@ void PassengerAutoplay::Begin(const Report& report) {
                     ", the solver " + Places(live_.floor, solver_->Start()));
         return;
     }
-    // As a player would: without a tap on a free input when the floor allows it.
+    // As a player would: without a tap on a free input when the floor allows it. The least with
+    // taps goes on the line too, where it is fewer.
     for (bool taps : {false, true}) {
         PassengerSearch search(live_.floor, predicted_,
                                PassengerSearchOptions{1'000'000, false, taps});
         search.Run();
         if (search.verdict() != PassengerVerdict::Winnable) continue;
+        if (!plan_.empty()) {
+            if (search.solution().size() < least_) leastWithTaps_ = search.solution().size();
+            return;
+        }
         plan_ = search.solution();
         least_ = plan_.size();
-        return;
+        leastTaps_ = taps;
     }
-    report.fail(level + ": the solver finds no way to win the floor");
+    if (plan_.empty()) report.fail(level + ": the solver finds no way to win the floor");
+}
+
+// What the line's least counts: the least without a tap on a free input (and the least with
+// taps, where fewer), or, on a floor that cannot be won without one, the least with taps.
+std::string PassengerAutoplay::LeastWords() const {
+    if (leastTaps_) return " with taps";
+    std::string words = " without a tap";
+    if (leastWithTaps_ > 0) words += ", " + std::to_string(leastWithTaps_) + " with taps";
+    return words;
 }
 
 void PassengerAutoplay::StartMove(const Report& report) {

@@ -39,6 +39,7 @@ class PassengerAutoplay {
   private:
     void Begin(const Report& report);
     void StartMove(const Report& report);
+    std::string LeastWords() const;
     void Touch();
     void Check(const Report& report);
     bool ScreenPoint(int tile, Vector2& point) const;
@@ -51,7 +52,9 @@ class PassengerAutoplay {
     std::vector<PassengerMove> plan_;
     std::vector<DrawTouch> touches_;  // of the move being drawn, the next first
     PassengerMove move_;
-    size_t least_ = 0;
+    size_t least_ = 0;          // the least moves of the way played
+    bool leastTaps_ = false;    // that way needs a tap on a free input (none does without one)
+    size_t leastWithTaps_ = 0;  // the least moves when taps count, where fewer than least_
     bool physicsSeen_ = false;
     bool drawing_ = false;  // a move's touches are being made or its walk awaited
     bool won_ = false;

@@ -343,7 +343,7 @@ std::string FormatCurve(const std::vector<SessionCurve>& set) {
             out << "  cannot be cleared\n";
             continue;
         }
-        out << "  dead ends " << SpreadText(s.deadEnds, s.clearableDraws, false)
+        out << "  dead-end notices " << SpreadText(s.deadEnds, s.clearableDraws, false)
             << "  opening traps " << s.losingOpenings << "/" << s.openings << " "
             << SpreadText(s.openingTraps, s.clearableDraws, true) << "  hidden traps "
             << SpreadText(s.hiddenTraps, s.clearableDraws, false);
