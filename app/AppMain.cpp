@@ -2,13 +2,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <optional>
 
 #include "app/AppOptions.h"
-#include "app/Autoplay.h"
-#include "app/ContentCheck.h"
 #include "app/RegisterAllTypes.h"
 #include "app/Scenario.h"
 #include "platform/content/Content.h"
@@ -28,49 +24,6 @@
 namespace ph {
 namespace {
 
-// A script is at most this large (as a content file): more is not a script a person wrote.
-constexpr size_t kMaxScriptBytes = size_t{16} << 20;
-
-// The text of the script at `path`, or nothing after saying why it cannot be one: a folder, a
-// file that cannot be read, or more than kMaxScriptBytes (a device that never ends).
-std::optional<std::string> ReadScript(const std::string& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        std::cerr << "pairhop: the script " << path << " is a folder, not a file\n";
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::cerr << "pairhop: cannot read the script " << path << "\n";
-        return std::nullopt;
-    }
-    std::string text;
-    char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        text.append(buffer, static_cast<size_t>(in.gcount()));
-        if (text.size() > kMaxScriptBytes) {
-            std::cerr << "pairhop: the script " << path << " is larger than "
-                      << (kMaxScriptBytes >> 20) << " MiB\n";
-            return std::nullopt;
-        }
-    }
-    if (in.bad()) {
-        std::cerr << "pairhop: cannot read the script " << path << "\n";
-        return std::nullopt;
-    }
-    return text;
-}
-
-int RunScript(const AppOptions& options) {
-    std::optional<std::string> text = ReadScript(options.script);
-    if (!text) return Scenario::kWrong;
-    Scenario scenario(std::cout, std::cerr);
-    scenario.digestAtEnd = options.digest;
-    scenario.allowPaths = options.allowPaths;
-    scenario.pinDigests = options.pinDigests;
-    return scenario.Run(*text, options.script);
-}
-
 // A folder made for one run and removed with everything in it when the run ends.
 class TemporaryFolder {
   public:
@@ -89,34 +42,8 @@ class TemporaryFolder {
     std::string path_;
 };
 
-// The bot plays from the boot scene: headless as fast as frames go, or in the window at the
-// speed of play, until it has won every level or failed.
-int Autoplay(const AppWindow* window, const AppOptions& options) {
-    if (!Engine::Get().LoadSceneNow(0)) return 1;
-    GameObject* go = GameObject::Create("Autoplay");
-    auto* bot = go->AddComponent<AutoplayBot>();
-    DontDestroyOnLoad(*go);
-    for (const std::string& name : Engine::Get().sceneNames())
-        if (name.rfind("Level", 0) == 0 || name.rfind("Passenger", 0) == 0) ++bot->levelsToWin;
-    if (window) {
-        bot->movePause = 0.6f;
-        window->play(options);
-    } else {
-        // An hour of game time is far more than every level needs; the bot itself gives up
-        // sooner when nothing moves.
-        const long maxFrames = 60L * 60 * 60;
-        for (long i = 0; i < maxFrames && !Application::quitRequested(); ++i)
-            Engine::Get().Frame(Scenario::kFrameTime);
-    }
-    if (!AutoplayBot::finished()) {
-        std::cout << "autoplay: the run ended before every level was won\n";
-        return 1;
-    }
-    return AutoplayBot::exitCode();
-}
-
 // Everything after the options, so the world can be torn down on every way out.
-int Play(const AppOptions& options, const AppWindow* window) {
+int Play(const AppOptions& options, const AppWindow* window, const AppTools* tools) {
     Log::SetEcho(true);
     if (options.autoplay && (!options.script.empty() || !options.scene.empty())) {
         std::cerr << "pairhop: --autoplay plays from the boot scene, without --script or --scene\n";
@@ -169,9 +96,9 @@ int Play(const AppOptions& options, const AppWindow* window) {
     }
     int code = 0;
     if (options.autoplay) {
-        code = Autoplay(window, options);
+        code = tools->autoplay(window, options);
     } else if (!options.script.empty()) {
-        code = RunScript(options);
+        code = tools->runScript(options);
     } else if (window) {
         if (options.scene.empty() && !Engine::Get().LoadSceneNow(0)) return 1;
         code = window->play(options);
@@ -190,12 +117,23 @@ int Play(const AppOptions& options, const AppWindow* window) {
     return code;
 }
 
-}  // namespace
+// The option of `options` that asks for a testers' tool, or null when there is none.
+const char* TestersOption(const AppOptions& options) {
+    if (!options.script.empty()) return "--script";
+    if (options.autoplay) return "--autoplay";
+    if (options.checkContent) return "--check-content";
+    if (options.testers) return "--testers";
+    return nullptr;
+}
 
-int AppMain(int argc, const char* const* argv, const AppWindow* window) {
+// The executable with `tools`, or a player's program without them (null).
+int RunApp(int argc, const char* const* argv, const AppWindow* window, const AppTools* tools) {
     AppOptions options;
     std::string error;
-    RegisterAllTypes();
+    if (tools)
+        tools->registerTypes();
+    else
+        RegisterPlayerTypes();
     if (!ParseAppOptions(argc, argv, options, error)) {
         std::cerr << "pairhop: " << error << " (see --help)\n";
         return 2;
@@ -204,19 +142,34 @@ int AppMain(int argc, const char* const* argv, const AppWindow* window) {
         PrintAppHelp(std::cout);
         return 0;
     }
+    if (const char* option = TestersOption(options); option && !tools) {
+        std::cerr << "pairhop: " << option
+                  << " is a testers' tool, and this is a player's program\n";
+        return 2;
+    }
     if (options.checkContent) {
         // Nothing is saved: the store stays in memory, whatever the scenes write.
         const std::string dir =
             options.contentDir.empty() ? PAIRHOP_CONTENT_DIR : options.contentDir;
-        return CheckContent(dir, std::cout, std::cerr) ? 0 : 1;
+        return tools->checkContent(dir) ? 0 : 1;
     }
     if (options.headless) window = nullptr;
-    int code = Play(options, window);
+    int code = Play(options, window, tools);
     // Objects go before the process's static tables do, with their OnDestroy callbacks run.
     Engine::Get().Reset();
     Content::Close();
     if (window) window->close();
     return code;
+}
+
+}  // namespace
+
+int AppMain(int argc, const char* const* argv, const AppWindow* window) {
+    return RunApp(argc, argv, window, &TestersTools());
+}
+
+int PlayerMain(int argc, const char* const* argv, const AppWindow* window) {
+    return RunApp(argc, argv, window, nullptr);
 }
 
 }  // namespace ph

@@ -134,30 +134,6 @@ float ParseFloat(const std::string& text, const char* what) {
     return v;
 }
 
-// The current session's objects come first when a script names an object; a path that starts
-// with the session's name ("Session2/r0c1") is looked up inside its live copy.
-GameObject* FindInSession(std::string_view name) {
-    auto* lm = FindObjectOfType<LevelManager>();
-    GameObject* session = lm ? lm->currentSessionObj.get() : nullptr;
-    if (!session) return nullptr;
-    const std::string& root = session->name;
-    if (name.size() > root.size() && name.substr(0, root.size()) == root &&
-        name[root.size()] == '/') {
-        Transform* t = session->transform().Find(name.substr(root.size() + 1));
-        return t ? &t->gameObject() : nullptr;
-    }
-    std::vector<Transform*> stack{&session->transform()};
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        if (t->gameObject().name == name) return &t->gameObject();
-        const auto& kids = t->children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-            stack.push_back(*it);
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 void QueueFamily(const std::string& family) {
@@ -177,8 +153,6 @@ void RegisterBoardCommands() {
         if (!P().any()) return;
         if (ApplyPending(doc)) P() = Pending{};
     });
-    ScenarioExtensions::AddObjectFinder(FindInSession);
-
     ScenarioExtensions::AddCommand(
         {"family", "family <VariousObjects|Cubeman|Button> [set=<1|2|3>]",
          "figure family for the next load; set= picks the objects family's set of shapes instead "

@@ -5,7 +5,7 @@
 namespace ph {
 
 // The scenario commands that author boards inside a script (`family`, `spacing`, `session ...
-// end`) and the object finder that searches the current session first.
+// end`).
 void RegisterBoardCommands();
 
 // What `family` and a `session` block ask for, from code (the soak): the figure family and the

@@ -6,6 +6,7 @@
 #include "app/ModuleWiring.h"
 #include "app/PassengerCommands.h"
 #include "app/ScenarioExtensions.h"
+#include "app/SessionFinder.h"
 #include "app/SoakCommand.h"
 #include "app/ViewCommands.h"
 #include "app/demo/DemoTypes.h"
@@ -18,20 +19,25 @@ namespace ph {
 void RegisterAllTypes() {
     // Built-in commands first, so game commands of the same name replace them.
     RegisterBuiltinScenarioCommands();
-    RegisterCoreTypes();
-    InstallInput();
-    WirePhysics();
-    WireRender();
-    WireUi();
-    WireAudio();
+    RegisterPlayerTypes();
     RegisterDemoTypes();
-    RegisterGameTypes();
     RegisterBoardCommands();
     RegisterFlowCommands();
     RegisterViewCommands();
     RegisterPassengerCommands();
     RegisterSoakCommand();
     TypeRegistry::Register<AutoplayBot>();
+}
+
+void RegisterPlayerTypes() {
+    RegisterCoreTypes();
+    InstallInput();
+    WirePhysics();
+    WireRender();
+    WireUi();
+    WireAudio();
+    RegisterGameTypes();
+    AddSessionFinder();
 }
 
 }  // namespace ph

@@ -43,5 +43,5 @@ int main(int argc, char** argv) {
         args.push_back(argv[i]);
     // Static: the browser keeps calling into the game after main has left.
     static const ph::AppWindow window = PageWindow();
-    return ph::AppMain(int(args.size()), args.data(), &window);
+    return ph::PlayerMain(int(args.size()), args.data(), &window);
 }

@@ -32,20 +32,24 @@ class TtfFace : public GlyphFace {
         SDL_Surface* drawn =
             TTF_RenderGlyph32_Blended(face_, Uint32(codepoint), SDL_Color{255, 255, 255, 255});
         if (!drawn) return false;
-        SDL_Surface* argb = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(drawn);
-        if (!argb) return false;
-        out.width = argb->w;
-        out.height = argb->h;
-        out.alpha.resize(size_t(out.width) * size_t(out.height));
-        for (int y = 0; y < argb->h; ++y) {
-            const Uint32* row = reinterpret_cast<const Uint32*>(
-                static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
-            for (int x = 0; x < argb->w; ++x)
-                out.alpha[size_t(y) * size_t(out.width) + size_t(x)] = uint8_t(row[x] >> 24);
+        // A blended glyph comes as 32-bit pixels with alpha; its coverage is read straight from
+        // the alpha bits, without a conversion (which would bring a whole blitter along).
+        const SDL_PixelFormat* format = drawn->format;
+        const bool readable = format->BytesPerPixel == 4 && format->Amask != 0;
+        if (readable) {
+            out.width = drawn->w;
+            out.height = drawn->h;
+            out.alpha.resize(size_t(out.width) * size_t(out.height));
+            for (int y = 0; y < drawn->h; ++y) {
+                const Uint32* row = reinterpret_cast<const Uint32*>(
+                    static_cast<const uint8_t*>(drawn->pixels) + y * drawn->pitch);
+                for (int x = 0; x < drawn->w; ++x)
+                    out.alpha[size_t(y) * size_t(out.width) + size_t(x)] =
+                        uint8_t(((row[x] & format->Amask) >> format->Ashift) << format->Aloss);
+            }
         }
-        SDL_FreeSurface(argb);
-        return true;
+        SDL_FreeSurface(drawn);
+        return readable;
     }
 
     int Kerning(int previous, int next) const override {

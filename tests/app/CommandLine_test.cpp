@@ -1,10 +1,12 @@
 // The executable's command line: a scene argument that names no scene of the build is a wrong
 // argument (exit 2), however many digits it has; a testers' scene is in the build only with
-// --testers.
+// --testers. A player's program plays, and takes none of the testers' tools.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/AppMain.h"
 
@@ -41,6 +43,33 @@ TEST(CommandLine, AScriptThatIsNotAFileExitsWithTwo) {
                               script.c_str(), "--data-dir", data.c_str()};
         EXPECT_EQ(AppMain(6, argv), 2);
     }
+    std::filesystem::remove_all(data);
+}
+
+// The browser page is a player's program: it plays the game, and every option that asks for a
+// testers' tool is a wrong one (exit 2), before anything is opened or run.
+TEST(CommandLine, APlayersProgramPlaysButHasNoTestersTools) {
+    const std::string data =
+        (std::filesystem::temp_directory_path() / ("pairhop-cli-" + std::to_string(::getpid())))
+            .string();
+    const char* play[] = {"pairhop", "--headless", "--data-dir", data.c_str(), "--frames", "1"};
+    EXPECT_EQ(PlayerMain(6, play, nullptr), 0);
+    const std::string script = data + "/frame.scn";
+    std::filesystem::create_directories(data);
+    std::ofstream(script) << "frames 1\n";
+    for (std::vector<const char*> tool : {std::vector<const char*>{"--script", script.c_str()},
+                                          {"--autoplay"},
+                                          {"--check-content"},
+                                          {"--testers", "--scene", "CreativeHand"}}) {
+        SCOPED_TRACE(tool[0]);
+        std::vector<const char*> argv = {"pairhop", "--headless", "--data-dir", data.c_str()};
+        argv.insert(argv.end(), tool.begin(), tool.end());
+        EXPECT_EQ(PlayerMain(int(argv.size()), argv.data(), nullptr), 2);
+    }
+    // The same script is a good one for the executable.
+    const char* run[] = {"pairhop",    "--headless", "--data-dir",
+                         data.c_str(), "--script",   script.c_str()};
+    EXPECT_EQ(AppMain(6, run), 0);
     std::filesystem::remove_all(data);
 }
 
