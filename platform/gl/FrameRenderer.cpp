@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/gl/GlContext.h"
+#include "platform/ui/BesideThePicture.h"
 #include "platform/visual/Camera.h"
 
 namespace ph {
@@ -48,6 +49,7 @@ void FrameRenderer::Render(int width, int height, float pixelDensity) {
         background_ = first->backgroundColor;
         background_.a = 1;
     }
+    background_ = ColorBesideThePicture(background_);
     frame_.Bind();
     if (!first || first->clearFlags != CameraClearFlags::SolidColor) {
         glDisable(GL_SCISSOR_TEST);

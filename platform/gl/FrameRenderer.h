@@ -26,8 +26,9 @@ class FrameRenderer {
     // (a window wider than the game) with the scene's background.
     void Present(int drawableWidth, int drawableHeight, const PixelRect& viewport);
     // The scene's background as the last frame drew it: the clear colour of the first camera of
-    // the screen when it clears to one, else black. The bars beside the picture wear it, so a wide
-    // window looks like more of the scene rather than a frame round it.
+    // the screen when it clears to one, else black, under the dims that cover the whole screen
+    // (ColorBesideThePicture). The bars beside the picture wear it, so a wide window looks like
+    // more of the scene rather than a frame round it, and dims with it.
     Color background() const { return background_; }
 
     // The last frame's picture.

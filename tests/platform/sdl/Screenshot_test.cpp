@@ -6,6 +6,9 @@
 #include "platform/gl/Gl.h"
 #include "platform/sdl/Desktop.h"
 #include "platform/sdl/Screenshot.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/platform/gl/BoardScene.h"
 #include "tests/platform/gl/PixelTest.h"
 
@@ -37,6 +40,16 @@ class ScreenshotTest : public PixelTest {
         stbi_image_free(data);
         return p;
     }
+    // The window's own pixels after the picture is copied into its middle 300 columns, with bars
+    // of 120 either side (the offscreen driver keeps its surface at the size it opened with).
+    Picture PresentBetweenBars() {
+        renderer()->Present(540, 960, {120, 0, 300, 960});
+        std::vector<unsigned char> pixels(size_t(540) * 960 * 4);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, 540, 960, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return Picture{540, 960, pixels};
+    }
     fs::path folder;
 };
 
@@ -63,14 +76,7 @@ TEST_F(ScreenshotTest, AWideWindowShowsTheScenesColourBesideTheGame) {
     Render();
     const Color ground = board.camera->backgroundColor;
     EXPECT_EQ(renderer()->background(), ground);
-    // The window's own pixels, with the picture copied into a narrower part of it (the offscreen
-    // driver keeps its surface at the size it opened with, 540 x 960).
-    renderer()->Present(540, 960, {120, 0, 300, 960});
-    std::vector<unsigned char> pixels(size_t(540) * 960 * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, 540, 960, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    Picture window{540, 960, pixels};
+    Picture window = PresentBetweenBars();
     EXPECT_EQ(window.ShareExact(0, 0, 120, 960, ground, 0.02f), 1.0f);
     EXPECT_EQ(window.ShareExact(420, 0, 120, 960, ground, 0.02f), 1.0f);
 
@@ -88,6 +94,37 @@ TEST_F(ScreenshotTest, AWideWindowShowsTheScenesColourBesideTheGame) {
     for (int y = 0; y < 540; y += 37)
         for (int x = 0; x < 405; x += 29)
             EXPECT_EQ(saved.At(277 + x, y), frame.At(x, y)) << x << "," << y;
+}
+
+// A panel's dim over the whole screen (the leave question, the game-over and win panels) dims the
+// bars too: they wear the colour the picture's background shows under it.
+TEST_F(ScreenshotTest, TheBarsDimWithAPanelThatCoversTheScreen) {
+    BoardScene board = BuildBoard({});
+    GameObject* canvasObject = GameObject::Create("Canvas");
+    canvasObject->layer = 5;
+    canvasObject->AddComponent<Canvas>()->referenceResolution = {540, 960};
+    GameObject* panel = GameObject::Create("Dim", &canvasObject->transform());
+    auto* rt = panel->AddComponent<RectTransform>();
+    rt->anchorMin = {0, 0};
+    rt->anchorMax = {1, 1};
+    rt->sizeDelta = {0, 0};
+    panel->AddComponent<Image>()->color = {0.12f, 0.16f, 0.21f, 0.6f};
+    // A picture of its own over part of the screen changes nothing beside it.
+    GameObject* card = GameObject::Create("Card", &canvasObject->transform());
+    card->AddComponent<RectTransform>()->sizeDelta = {300, 200};
+    card->AddComponent<Image>()->color = {1, 1, 1, 1};
+    Picture frame = Render();
+    const Color ground = board.camera->backgroundColor;
+    const Color dimmed = renderer()->background();
+    EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, ground.r + ground.g + ground.b - 0.5f);
+    EXPECT_EQ(frame.ShareExact(0, 0, 4, 4, dimmed, 0.02f), 1.0f) << "the picture's corner";
+    Picture window = PresentBetweenBars();
+    EXPECT_EQ(window.ShareExact(0, 0, 120, 960, dimmed, 0.02f), 1.0f);
+    EXPECT_EQ(window.ShareExact(420, 0, 120, 960, dimmed, 0.02f), 1.0f);
+    // Put away, the bars are the scene's colour again.
+    panel->SetActive(false);
+    Render();
+    EXPECT_EQ(renderer()->background(), ground);
 }
 
 TEST_F(ScreenshotTest, F12SavesIntoTheDataDirectory) {
