@@ -91,8 +91,8 @@ test('the page passes a browser audit and draws as an installed app', async (t) 
         timeToInteractiveMs: timing('interactive'), cumulativeLayoutShift: report.audits['cumulative-layout-shift'].numericValue,
         warnings: report.runWarnings,
         // A timing Lighthouse could not take, with its reason: without a largest contentful
-        // paint (the game draws only into its canvas, which that figure does not count; the
-        // loading screen counts only when it was painted before the first frame) the score is 0.
+        // paint (the game draws only into its canvas, which that figure does not count, so it is
+        // the loading screen's, which fades out after the first frame) the score is 0.
         notMeasured: Object.fromEntries(['first-contentful-paint', 'largest-contentful-paint',
           'speed-index', 'total-blocking-time', 'interactive']
           .filter((id) => report.audits[id].errorMessage)

@@ -171,10 +171,10 @@ test('the page installs, plays offline in a headless browser and keeps its progr
       load.online = await page.evaluate(() => pairhop.figures.firstFrame);
       const shape = await page.evaluate(() => ({
         canvas: [canvas.width, canvas.height], window: [innerWidth, innerHeight], ratio: devicePixelRatio,
-        loading: getComputedStyle(document.getElementById('loading')).display,
+        loading: getComputedStyle(document.getElementById('loading')).visibility,
         bar: document.getElementById('fill').style.width }));
       assert.deepEqual(shape.canvas, shape.window.map((n) => Math.round(n * shape.ratio)));
-      assert.equal(shape.loading, 'none');  // the loading bar went with the first frame
+      assert.equal(shape.loading, 'hidden');  // the loading bar faded out after the first frame
       assert.equal(shape.bar, '100%');  // after counting every byte of both downloads
       // Round the canvas the page wears the level's ground, as the bars beside a wide picture do.
       assert.equal(await page.evaluate(() => getComputedStyle(document.body).backgroundColor),
