@@ -43,6 +43,7 @@
 #include "game/solver/HintManager.h"
 #include "game/sound/GameSetting.h"
 #include "game/sound/SoundManager.h"
+#include "game/tutorial/PassengerTutorial.h"
 #include "game/tutorial/Tutorial.h"
 #include "game/ui/GameOverPanelControl.h"
 #include "game/ui/HardLevelObjControl.h"
@@ -109,6 +110,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<PassengerManager>();
     TypeRegistry::Register<PassengerLevelManager>();
     TypeRegistry::Register<PassengerHelp>();
+    TypeRegistry::Register<PassengerTutorial>();
     RegisterFloorGenerator();
     TypeRegistry::Register<DebugControl>();
     TypeRegistry::Register<DebugPanelToggle>();

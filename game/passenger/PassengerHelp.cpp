@@ -74,6 +74,16 @@ void PassengerHelp::Update() {
     if (!isStuck && !isRingShown && search_ && now - quietSince_ >= idleSeconds) ShowRings(true);
 }
 
+bool PassengerHelp::FirstDrawing(std::vector<Ref<GridFloor>>& tiles) const {
+    tiles.clear();
+    if (!known_ || !search_ || !search_->done() ||
+        search_->verdict() != PassengerVerdict::Winnable || search_->solution().empty())
+        return false;
+    for (int tile : search_->solver().Drawing(state_, search_->solution().front()))
+        tiles.push_back(live_.tiles[size_t(tile)]);
+    return !tiles.empty();
+}
+
 void PassengerHelp::FloorChanged() {
     search_.reset();
     isSearching = false;

@@ -7,6 +7,7 @@
 
 namespace ph {
 
+class GridFloor;
 class GridManagerQueue;
 class PassengerLevelManager;
 class PassengerSearch;
@@ -54,6 +55,10 @@ class PassengerHelp : public Component {
 
     void Awake() override;
     void Update() override;
+
+    // The tiles the first move of the way found for the floor at rest draws over, the picked
+    // passenger's tile first and the input's tile last; false while no way is known.
+    bool FirstDrawing(std::vector<Ref<GridFloor>>& tiles) const;
 
   private:
     void FloorChanged();

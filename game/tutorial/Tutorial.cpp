@@ -8,10 +8,10 @@
 #include "game/flow/LevelManager.h"
 #include "game/solver/HintManager.h"
 #include "game/solver/SecondTapSearch.h"
+#include "game/tutorial/HandStroke.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/visual/Camera.h"
@@ -23,18 +23,6 @@ PH_DEFINE_COMPONENT(Tutorial)
 namespace {
 constexpr const char* kTipsKey = "Tips";
 constexpr const char* kFirstMoveKey = "Tutorial.firstMoveDone";
-
-// The parts of the hand's cycle, in seconds: it presses on the first figure, slides over the
-// line to the last, rests there, lifts and fades; the rest of the cycle it is away.
-constexpr float kPress = 0.3f;
-constexpr float kSlide = 1.0f;
-constexpr float kRest = 0.35f;
-constexpr float kLift = 0.3f;
-
-float SmoothStep(float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    return t * t * (3 - 2 * t);
-}
 }  // namespace
 
 bool Tutorial::TipsOn() {
@@ -106,8 +94,7 @@ void Tutorial::UpdateHand(bool tipsOn) {
     handTaps = waiting;
     if (waiting && from == to) releaseShown_ = true;
     ShowHand(true);
-    handTime += Time::deltaTime();
-    if (handTime >= handCycle) handTime -= handCycle;
+    handTime = AdvanceCycle(handTime, Time::deltaTime(), handCycle);
     PlaceHand();
 }
 
@@ -116,8 +103,7 @@ void Tutorial::ShowHand(bool show) {
     isHandShown = show;
     if (show && lineText)
         lineText->text = !handTaps ? dragLine : moveFrom == moveTo ? releaseLine : secondTapLine;
-    if (hand && hand->gameObject().activeSelf() != show) hand->gameObject().SetActive(show);
-    if (moveLine && moveLine->activeSelf() != show) moveLine->SetActive(show);
+    ShowHandAndLine(hand.get(), moveLine.get(), show);
 }
 
 // The hand over the move, where it is in its cycle: its fingertip on the screen point above
@@ -126,27 +112,12 @@ void Tutorial::PlaceHand() {
     Camera* cam = Camera::main();
     if (!cam || !hand || !moveFrom || !moveTo) return;
     const Vector3 up{0, handRaise, 0};
-    Vector3 b = cam->WorldToScreenPoint(moveTo->transform().position() + up);
-    Vector3 a = handTaps ? b : cam->WorldToScreenPoint(moveFrom->transform().position() + up);
-    float t = handTime, alpha = 0, scale = 1;
-    Vector3 at = a;
-    if (t < kPress) {
-        alpha = t / kPress;
-        scale = 1.25f - 0.25f * alpha;
-    } else if ((t -= kPress) < kSlide) {
-        alpha = 1;
-        at = a + (b - a) * SmoothStep(t / kSlide);
-    } else if ((t -= kSlide) < kRest) {
-        alpha = 1;
-        at = b;
-    } else if ((t -= kRest) < kLift) {
-        alpha = 1 - t / kLift;
-        scale = 1 + 0.25f * (t / kLift);
-        at = b;
-    }
-    hand->transform().SetPosition({at.x, at.y, 0});
-    hand->transform().localScale = {scale, scale, 1};
-    if (auto* group = hand->GetComponent<CanvasGroup>()) group->SetAlpha(alpha);
+    const Vector3 b = cam->WorldToScreenPoint(moveTo->transform().position() + up);
+    std::vector<Vector3> stroke{b};
+    if (!handTaps)
+        stroke.insert(stroke.begin(),
+                      cam->WorldToScreenPoint(moveFrom->transform().position() + up));
+    PoseHand(*hand, stroke, handTime);
 }
 
 bool Tutorial::CardTookTouch() const {
