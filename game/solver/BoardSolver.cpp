@@ -330,10 +330,6 @@ size_t BoardStateHash::operator()(const BoardState& s) const {
     return size_t(HashOf(s.figures, s.rainbowColors, s.moves));
 }
 
-size_t BoardSearch::KeyHash::operator()(const Key& k) const {
-    return BoardStateHash{}(BoardState{k.figures, k.colors, k.moves});
-}
-
 BoardSearch::BoardSearch(RuleBoard board, SearchOptions options)
     : solver_(std::move(board)), options_(options) {
     if (!solver_.error().empty() || solver_.board().lost) {
@@ -357,8 +353,7 @@ BoardSearch::BoardSearch(RuleBoard board, BoardState start, SearchOptions option
 void BoardSearch::Push(const BoardState& s, uint32_t parent, SolverMove move, int g) {
     int h = solver_.LowerBound(s);
     if (h >= BoardSolver::kDead) return;
-    Key key{s.figures, s.rainbowColors, s.moves};
-    auto [it, fresh] = best_.try_emplace(key, uint32_t(nodes_.size()));
+    auto [it, fresh] = best_.try_emplace(s, uint32_t(nodes_.size()));
     if (!fresh) {
         if (options_.weight == 0 || nodes_[it->second].g <= g) return;  // seen before
         it->second = uint32_t(nodes_.size());
@@ -394,8 +389,8 @@ bool BoardSearch::StepBestFirst() {
         Open top = open_.top();
         open_.pop();
         const Node node = nodes_[top.node];
-        Key key{node.state.figures, node.state.rainbowColors, node.state.moves};
-        if (best_.find(key)->second != top.node) continue;  // a shorter way here was found since
+        // A shorter way here was found since.
+        if (best_.find(node.state)->second != top.node) continue;
         if (solver_.Won(node.state)) {
             Finish(SolveVerdict::Solvable, top.node);
             return true;
@@ -431,8 +426,7 @@ bool BoardSearch::StepDepthFirst() {
             scratch_.clear();
             solver_.AppendMoves(nodes_[index].state, scratch_);
             for (const BoardSolver::Next& next : scratch_) {
-                Key key{next.state.figures, next.state.rainbowColors, next.state.moves};
-                if (best_.count(key)) continue;
+                if (best_.count(next.state)) continue;
                 int h = solver_.LowerBound(next.state);
                 if (h < BoardSolver::kDead) top.next.push_back({h, next});
             }

@@ -137,14 +137,6 @@ class BoardSearch {
     const BoardSolver& solver() const { return solver_; }
 
   private:
-    struct Key {
-        uint64_t figures, colors;
-        int moves;
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        size_t operator()(const Key& k) const;
-    };
     struct Node {
         BoardState state;
         uint32_t parent;
@@ -164,7 +156,7 @@ class BoardSearch {
     BoardSolver solver_;
     SearchOptions options_;
     std::vector<Node> nodes_;
-    std::unordered_map<Key, uint32_t, KeyHash> best_;
+    std::unordered_map<BoardState, uint32_t, BoardStateHash> best_;
     std::priority_queue<Open> open_;
     bool done_ = false;
     SolveVerdict verdict_ = SolveVerdict::Undecided;
