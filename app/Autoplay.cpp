@@ -286,9 +286,9 @@ void AutoplayBot::LevelWon(LevelManager& levels, GameManager& game) {
     PressNext("BtnNext", [&game] { game.BtnNext(); });
 }
 
-bool AutoplayBot::CountWin(int level) {
+void AutoplayBot::CountWin(int level) {
     const double now = Time::timeAsDouble();
-    const bool fresh = won_.insert(level).second;
+    won_.insert(level);
     lastProgress_ = now;
     waitUntil_ = now + kNextButtonWait;
     step_ = Step::Idle;
@@ -300,7 +300,6 @@ bool AutoplayBot::CountWin(int level) {
         Run().code = 0;
         Application::Quit();
     }
-    return fresh;
 }
 
 void AutoplayBot::PlayPassengers() {

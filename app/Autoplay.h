@@ -49,9 +49,8 @@ class AutoplayBot : public Component {
     void PlayLevel(GridManager& board, LevelManager& levels, GameManager& game);
     void LevelWon(LevelManager& levels, GameManager& game);
     void PlayPassengers();
-    // Counts a won level once (by its number), ends the run when every level is won; true when
-    // the level was new.
-    bool CountWin(int level);
+    // Counts a won level once (by its number), ends the run when every level is won.
+    void CountWin(int level);
     // Presses the win panel's next button (bound to `method`), or after a while calls
     // `fallback` as the button would.
     void PressNext(const char* method, const std::function<void()>& fallback);

@@ -33,8 +33,6 @@ class PassengerAutoplay {
     bool Play(const Report& report);
     // The level has been won and its line said.
     bool won() const { return won_; }
-    // Moves made in this level.
-    int moves() const { return moves_; }
 
   private:
     void Begin(const Report& report);
