@@ -12,14 +12,15 @@
 #include "app/ContentCheck.h"
 #include "app/RegisterAllTypes.h"
 #include "app/Scenario.h"
+#include "platform/content/JsonFile.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 
 namespace ph {
 namespace {
 
-// A script is at most this large (as a content file): more is not a script a person wrote.
-constexpr size_t kMaxScriptBytes = size_t{16} << 20;
+// A script is at most as large as a content file: more is not a script a person wrote.
+constexpr size_t kMaxScriptBytes = kMaxContentFileBytes;
 
 // The text of the script at `path`, or nothing after saying why it cannot be one: a folder, a
 // file that cannot be read, or more than kMaxScriptBytes (a device that never ends).
