@@ -45,11 +45,6 @@ void main() {
 }
 )";
 
-uint8_t Byte(float v) {
-    v = v < 0 ? 0 : (v > 1 ? 1 : v);
-    return static_cast<uint8_t>(v * 255.0f + 0.5f);
-}
-
 }  // namespace
 
 Batcher::~Batcher() {
@@ -86,7 +81,10 @@ bool Batcher::Init(std::string& error) {
 }
 
 BatchVertex Batcher::Vertex(const Vector3& p, const Vector2& uv, const Color& c) {
-    return {{p.x, p.y, p.z}, {uv.x, uv.y}, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}};
+    return {{p.x, p.y, p.z},
+            {uv.x, uv.y},
+            {math::ChannelByte(c.r), math::ChannelByte(c.g), math::ChannelByte(c.b),
+             math::ChannelByte(c.a)}};
 }
 
 void Batcher::Begin(const Matrix4& viewProjection) {

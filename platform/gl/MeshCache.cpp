@@ -4,17 +4,10 @@
 
 #include "platform/core/Hash.h"
 #include "platform/core/Log.h"
+#include "platform/core/Math.h"
 #include "platform/gl/VertexFormats.h"
 
 namespace ph {
-namespace {
-
-uint8_t Byte(float v) {
-    v = v < 0 ? 0 : (v > 1 ? 1 : v);
-    return static_cast<uint8_t>(v * 255.0f + 0.5f);
-}
-
-}  // namespace
 
 uint64_t MeshCache::Checksum(const Mesh& m) {
     return Hasher()
@@ -45,8 +38,8 @@ void MeshCache::Upload(const Mesh& source, GpuMesh& gpu) {
         Vector2 uv = i < m->uv.size() ? m->uv[i] : Vector2(0);
         v.uv[0] = uv.x, v.uv[1] = uv.y;
         Color c = i < m->colors.size() ? m->colors[i] : Color{1, 1, 1, 1};
-        v.color[0] = Byte(c.r), v.color[1] = Byte(c.g), v.color[2] = Byte(c.b),
-        v.color[3] = Byte(c.a);
+        v.color[0] = math::ChannelByte(c.r), v.color[1] = math::ChannelByte(c.g),
+        v.color[2] = math::ChannelByte(c.b), v.color[3] = math::ChannelByte(c.a);
     }
     std::vector<GLuint> indices(m->triangles.begin(), m->triangles.end());
     std::vector<GLushort> shortIndices;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Math.h"
+
 namespace ph {
 namespace {
 
@@ -194,13 +196,10 @@ std::vector<float> Dilate(const std::vector<float>& a, int w, int h, float radiu
     return out;
 }
 
-uint8_t Byte(float v) {
-    return static_cast<uint8_t>(Clamp01(v) * 255.0f + 0.5f);
-}
-
 void Put(Bitmap& b, int x, int y, const Color& c, float alpha) {
     uint8_t* p = &b.rgba[(size_t(y) * size_t(b.width) + size_t(x)) * 4];
-    p[0] = Byte(c.r), p[1] = Byte(c.g), p[2] = Byte(c.b), p[3] = Byte(alpha);
+    p[0] = math::ChannelByte(c.r), p[1] = math::ChannelByte(c.g), p[2] = math::ChannelByte(c.b);
+    p[3] = math::ChannelByte(alpha);
 }
 
 }  // namespace
