@@ -5,18 +5,13 @@
 # part in relaunch/<same name> runs after the first in a new process on the same data directory,
 # and its output is compared too.
 include(${CMAKE_CURRENT_LIST_DIR}/BuildKind.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/ScenarioParts.cmake)
 separate_arguments(RUNNER)
-get_filename_component(_dir ${SCRIPT} DIRECTORY)
-get_filename_component(_name ${SCRIPT} NAME)
-set(_parts ${SCRIPT})
-if(EXISTS ${_dir}/relaunch/${_name})
-  list(APPEND _parts ${_dir}/relaunch/${_name})
-endif()
 foreach(run 1 2)
   file(REMOVE_RECURSE ${DATA}-${run})
   file(MAKE_DIRECTORY ${DATA}-${run})
   set(out${run} "")
-  foreach(_part ${_parts})
+  foreach(_part ${SCENARIO_PARTS})
     execute_process(COMMAND ${RUNNER} ${PAIRHOP} --headless ${BUILD_KIND} --script ${_part} --data-dir ${DATA}-${run} --seed 1 --digest
                     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_QUIET)
     if(NOT rc EQUAL 0)
