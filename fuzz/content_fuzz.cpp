@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/RegisterAllTypes.h"
-#include "platform/content/Content.h"
-#include "platform/content/ContentBuild.h"
+#include "fuzz/FuzzScene.h"
 #include "platform/content/JsonFile.h"
 #include "platform/content/Templates.h"
 #include "platform/core/Assets.h"
@@ -36,20 +34,11 @@ void EveryErrorNamesTheFile(const std::vector<std::string>& errors, const std::s
 }
 
 void BuildScene(const Json& doc) {
-    Engine& engine = Engine::Get();
-    engine.BeginBatch();
-    ContentBuild build("scenes/Fuzz.json");
-    build.Scene(doc);
-    if (!build.Finish() && build.AllErrors().empty()) std::abort();  // refused without a reason
-    EveryErrorNamesTheFile(build.AllErrors(), "scenes/Fuzz.json");
-    // What was built goes again before the batch closes, so no Awake of it runs (the fuzzer
-    // loads no scene, so every root that is not a template is the build's).
-    std::vector<GameObject*> roots;
-    for (const auto& o : engine.objects())
-        if (o && !o->isTemplate() && !o->transform().parent()) roots.push_back(o.get());
-    for (GameObject* root : roots)
-        engine.DestroyImmediate(root);
-    engine.EndBatch();
+    BuildFuzzScene(doc, [](bool built, const std::vector<std::string>& errors,
+                           const std::vector<GameObject*>&) {
+        if (!built && errors.empty()) std::abort();  // refused without a reason
+        EveryErrorNamesTheFile(errors, "scenes/Fuzz.json");
+    });
 }
 
 void BuildTemplate(const Json& doc) {
@@ -80,17 +69,7 @@ void LoadAssets(const Json& doc) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace ph;
-    static bool opened = [] {
-        Log::SetEcho(false);
-        RegisterAllTypes();
-        return Content::Open(PAIRHOP_CONTENT_DIR);
-    }();
-    if (!opened || size == 0) return 0;
-    static int runs = 0;
-    if (++runs % 256 == 0) {
-        Engine::Get().Reset();  // templates come back from their files when next needed
-        Log::Clear();
-    }
+    if (size == 0 || !FuzzContentReady()) return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     std::vector<std::string> errors;
     std::optional<Json> doc = ParseJson(text, "fuzz.json", errors);

@@ -12,11 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/RegisterAllTypes.h"
+#include "fuzz/FuzzScene.h"
 #include "game/passenger/FloorNotation.h"
-#include "platform/content/Content.h"
-#include "platform/content/ContentBuild.h"
-#include "platform/core/Core.h"
 
 namespace ph {
 namespace {
@@ -49,29 +46,22 @@ size_t ExpectedChildren(const FloorLayout& floor) {
 
 void Generate(const std::vector<std::string>& rows, const std::vector<std::string>& paths,
               const std::optional<FloorLayout>& floor) {
-    Engine& engine = Engine::Get();
     const Json doc = {{"objects", Json::array({{{"name", "Floor"},
                                                 {"generate", "passengerFloor"},
                                                 {"params", {{"rows", rows}, {"paths", paths}}}}})}};
-    engine.BeginBatch();
-    ContentBuild build("scenes/Fuzz.json");
-    build.Scene(doc);
-    const bool built = build.Finish();
-    if (built != floor.has_value()) std::abort();  // the generator and the notation disagree
-    if (!built && build.AllErrors().empty()) std::abort();
-    for (const auto& e : build.AllErrors())
-        if (e.rfind("scenes/Fuzz.json: ", 0) != 0 && e.rfind("templates/", 0) != 0) std::abort();
-    std::vector<GameObject*> roots;
-    for (const auto& o : engine.objects())
-        if (o && !o->isTemplate() && !o->transform().parent()) roots.push_back(o.get());
-    if (built) {
-        if (roots.size() != 1) std::abort();
-        if (static_cast<size_t>(roots[0]->transform().childCount()) != ExpectedChildren(*floor))
-            std::abort();
-    }
-    for (GameObject* root : roots)
-        engine.DestroyImmediate(root);
-    engine.EndBatch();
+    BuildFuzzScene(doc, [&](bool built, const std::vector<std::string>& errors,
+                            const std::vector<GameObject*>& roots) {
+        if (built != floor.has_value()) std::abort();  // the generator and the notation disagree
+        if (!built && errors.empty()) std::abort();
+        for (const auto& e : errors)
+            if (e.rfind("scenes/Fuzz.json: ", 0) != 0 && e.rfind("templates/", 0) != 0)
+                std::abort();
+        if (built) {
+            if (roots.size() != 1) std::abort();
+            if (static_cast<size_t>(roots[0]->transform().childCount()) != ExpectedChildren(*floor))
+                std::abort();
+        }
+    });
 }
 
 }  // namespace
@@ -79,17 +69,7 @@ void Generate(const std::vector<std::string>& rows, const std::vector<std::strin
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace ph;
-    static bool opened = [] {
-        Log::SetEcho(false);
-        RegisterAllTypes();
-        return Content::Open(PAIRHOP_CONTENT_DIR);
-    }();
-    if (!opened) return 0;
-    static int runs = 0;
-    if (++runs % 256 == 0) {
-        Engine::Get().Reset();  // templates come back from their files when next needed
-        Log::Clear();
-    }
+    if (!FuzzContentReady()) return 0;
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     std::vector<std::string> rows, paths;
     bool inPaths = false;
